@@ -5,6 +5,7 @@
 #include "compiler/kxbuilder.h"
 #include "language/uilanguage.h"
 #include "model/project.h"
+#include "model/projectfile.h"
 #include "model/workfolder.h"
 #include "settings/devicedatabase.h"
 #include "settings/projectsettings.h"
@@ -79,10 +80,13 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
     const DeviceLists lists =
         opened ? loadDeviceLists(database, project.settings()) : DeviceLists{};
     const CheckResult check = StartCheck(project, lists);
-    if (h.checkFrame) {
+    if (h.checkFrame)
         h.checkFrame->setRows(check.rows);
+    // The list is up before the summary box, so the faults can be read while it is open.
+    if (h.setCheckListVisible)
+        h.setCheckListVisible(check.hasErrors());
+    else if (h.checkFrame)
         h.checkFrame->setVisible(check.hasErrors());
-    }
     if (check.keyCellsLowered > 0)
         warn(h.window, keyLedCellsMessage());
     if (check.hasErrors()) {
@@ -96,7 +100,10 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
             h.showWorkingParameters();
         return PrologueOutcome::NoStartPage;
     }
-    if (h.isModified && h.isModified()) {
+    const QString path = h.projectPath ? h.projectPath() : QString();
+    // A project that has never been given a file name has no folder for its pictures and macro
+    // store, so it is saved before anything is built from it.
+    if (path.isEmpty() || path == kUnsavedProjectPath) {
         warn(h.window, saveFirstMessage());
         if (h.save)
             h.save();
@@ -104,7 +111,6 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
     }
     BuildInputs inputs;
     BuildResult built;
-    const QString path = h.projectPath ? h.projectPath() : QString();
     if (loadBuildInputs(path, inputs))
         built = BuildDownloadImage(project, inputs);
     const WorkFolder work;

@@ -22,7 +22,8 @@ struct BuildCommandHooks
     QWidget *window = nullptr;
     Project *project = nullptr;
     CompileCheckFrame *checkFrame = nullptr;
-    std::function<bool()> isModified;
+    // Shows or hides the window around the check list; the list itself when empty.
+    std::function<void(bool)> setCheckListVisible;
     std::function<QString()> projectPath;
     std::function<void()> save;
     std::function<void()> showWorkingParameters; // may be empty while it does not exist

@@ -33,13 +33,14 @@ void applyDialogLanguage(MainFrame &frame, Language language)
         QMessageBox::warning(&frame, kBuilderTitle, uiText(applied.message()));
 }
 
-BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame)
+BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDockWidget *dock)
 {
     BuildCommandHooks h;
     h.window = &frame;
     h.project = &frame.project();
     h.checkFrame = checkFrame;
-    h.isModified = [&frame] { return frame.session().modified(); };
+    // The list stays up while the check finds errors and goes once it finds none.
+    h.setCheckListVisible = [dock](bool visible) { dock->setVisible(visible); };
     h.projectPath = [&frame] { return frame.session().projectPath; };
     h.save = [&frame] { frame.Save(); };
     h.showWorkingParameters = [&frame] {
@@ -93,9 +94,7 @@ void wireBuildCommands(MainFrame &frame)
         QObject::connect(a, &QAction::triggered, &frame, [&frame, checkFrame, dock, command] {
             if (!frame.projectLoaded())
                 return;
-            const PrologueOutcome outcome = runBuildCommand(command, hooksFor(frame, checkFrame));
-            // The list stays up while the check finds errors and goes once it finds none.
-            dock->setVisible(outcome == PrologueOutcome::CheckFailed);
+            runBuildCommand(command, hooksFor(frame, checkFrame, dock));
         });
     };
     wire("AppDownload", BuildCommand::Download);

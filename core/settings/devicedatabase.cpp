@@ -59,6 +59,13 @@ DeviceDatabase::~DeviceDatabase()
     }
 }
 
+bool isOctalBitDevice(int familyIndex, int bitDeviceIndex)
+{
+    const bool octalFamily =
+        familyIndex == 0 || familyIndex == 1 || familyIndex == 2 || familyIndex == 11;
+    return octalFamily && (bitDeviceIndex == 3 || bitDeviceIndex == 4);
+}
+
 Message deviceDatabaseMissingMessage(const QString &path)
 {
     return {QStringLiteral("无法读取设备数据库 %1 ！").arg(path),

@@ -72,6 +72,10 @@ private:
     bool m_open = false;
 };
 
+// X and Y (bit devices 3 and 4) of the Mitsubishi-style families 0, 1, 2 and 11 count in octal:
+// their numbers are written with the digits 0..7 only (X7 is followed by X10).
+bool isOctalBitDevice(int familyIndex, int bitDeviceIndex);
+
 // Message when the device database cannot be read.
 Message deviceDatabaseMissingMessage(const QString &path);
 

@@ -2,6 +2,7 @@
 #include "compiler/compilecheckframe.h"
 #include "language/uilanguage.h"
 #include "model/project.h"
+#include "model/projectfile.h"
 #include "settings/projectsettings.h"
 
 #include "dialogtesthelpers.h"
@@ -20,7 +21,7 @@ private:
     TempFolder m_work;
     Project m_project;
     CompileCheckFrame *m_frame = nullptr;
-    bool m_modified = false;
+    bool m_neverSaved = false;
     int m_saves = 0;
     int m_parameterDialogs = 0;
     QStringList m_started;
@@ -35,8 +36,9 @@ private:
         BuildCommandHooks h;
         h.project = &m_project;
         h.checkFrame = m_frame;
-        h.isModified = [this] { return m_modified; };
-        h.projectPath = [this] { return m_work.file(QStringLiteral("plant.KX3")); };
+        h.projectPath = [this] {
+            return m_neverSaved ? kUnsavedProjectPath : m_work.file(QStringLiteral("plant.KX3"));
+        };
         h.save = [this] { ++m_saves; };
         h.showWorkingParameters = [this] { ++m_parameterDialogs; };
         h.statusText = [this] { return m_status; };
@@ -74,7 +76,7 @@ private slots:
         ProjectSettings(m_project.settings()).setInitialPage(1);
         delete m_frame;
         m_frame = new CompileCheckFrame;
-        m_modified = false;
+        m_neverSaved = false;
         m_saves = m_parameterDialogs = 0;
         m_started.clear();
         m_status = QStringLiteral(" Ready");
@@ -85,7 +87,7 @@ private slots:
 
     void unsavedProjectAsksToSaveAndBuildsNothing()
     {
-        m_modified = true;
+        m_neverSaved = true;
         QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::Unsaved);
         QCOMPARE(m_boxes, QStringList{QStringLiteral(" Please save this new project ！")});
         QCOMPARE(m_saves, 1);

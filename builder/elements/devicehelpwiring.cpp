@@ -1,0 +1,69 @@
+// The "?" beside a device chooser opens a page listing the devices of the link's controller
+// family with their address ranges.
+#include "editor/elementdialogs.h"
+#include "editor/mainframe.h"
+#include "elements/devicesource.h"
+#include "language/uilanguage.h"
+#include "settings/devicehelp.h"
+#include "settings/projectsettings.h"
+#include "settings/settingsrules.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+
+namespace brevix {
+
+namespace {
+
+Result writeDeviceHelp(MainFrame &frame, int link, QString *path)
+{
+    DeviceDatabase database;
+    if (const Result opened = database.open(); !opened)
+        return opened;
+    const int family = ProjectSettings(frame.project().settings()).LinkDeviceSort(link);
+    const QString name = database.LoadDeviceSort().value(family);
+    const QString page = deviceHelpPage(family, name, database.devicesOf(family), uiLanguage());
+    const WorkFolder &work = frame.session().work;
+    work.ensureExists();
+    *path = work.file(deviceHelpFileName(family));
+    QFile file(*path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(page.toUtf8()) < 0)
+        return Result::failure(QStringLiteral("无法写入帮助文件: ") + *path,
+                               QStringLiteral("Cannot write the help file: ") + *path);
+    return Result::success();
+}
+
+void showDeviceHelpOf(MainFrame &frame, int link)
+{
+    QString path;
+    const Result written = writeDeviceHelp(frame, link, &path);
+    if (!written) {
+        QMessageBox::warning(QApplication::activeWindow(), kBuilderTitle,
+                             uiText(written.message()));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        QMessageBox::information(
+            QApplication::activeWindow(), kBuilderTitle,
+            uiText(QStringLiteral("请用浏览器打开设备帮助: ") + path,
+                   QStringLiteral("Open the device help in a browser: ") + path));
+}
+
+const bool registered = [] {
+    registerMainFrameHook([](MainFrame &frame) {
+        QPointer<MainFrame> guard(&frame);
+        setDeviceHelpHandler([guard](int link) {
+            if (guard)
+                showDeviceHelpOf(*guard, link);
+        });
+    });
+    return true;
+}();
+
+} // namespace
+
+} // namespace brevix
