@@ -6,6 +6,7 @@ target_sources(builderapp PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/devicesource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dynamictextdialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/elementdialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gbklimit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/registeredit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stategrid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stylecombos.cpp

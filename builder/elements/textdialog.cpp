@@ -2,6 +2,7 @@
 
 #include "editor/elementdialogs.h"
 #include "elements/dialoginstance.h"
+#include "elements/gbklimit.h"
 #include "elements/stylecombos.h"
 #include "model/project.h"
 
@@ -22,13 +23,13 @@ TextDialog::TextDialog(QWidget *parent)
     oneLabel->setObjectName(QStringLiteral("Label7"));
     m_one = new QLineEdit(box);
     m_one->setObjectName(QStringLiteral("Edit1"));
-    m_one->setMaxLength(50);
+    limitToGbkBytes(m_one, ShortString<50>::capacity);
     m_one->setMinimumWidth(260);
     auto *twoLabel = new QLabel(QStringLiteral("语言二:"), box);
     twoLabel->setObjectName(QStringLiteral("Label8"));
     m_two = new QLineEdit(box);
     m_two->setObjectName(QStringLiteral("Edit2"));
-    m_two->setMaxLength(50);
+    limitToGbkBytes(m_two, ShortString<50>::capacity);
     oneLabel->setBuddy(m_one);
     twoLabel->setBuddy(m_two);
     grid->addWidget(oneLabel, 0, 0);

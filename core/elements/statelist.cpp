@@ -82,8 +82,7 @@ QString cutStateCell(const QString &text, bool valueColumn)
     if (valueColumn)
         return text.left(kStateValueMax);
     // The limit counts stored bytes: a Chinese character takes two of the 26.
-    const QByteArray bytes = toGbk(text);
-    return fromGbk(bytes.left(gbkCutLength(bytes.constData(), bytes.size(), kStateContentMax)));
+    return cutToGbkBytes(text, kStateContentMax);
 }
 
 } // namespace brevix

@@ -35,4 +35,12 @@ qsizetype gbkCutLength(const char *bytes, qsizetype length, qsizetype max)
     return i;
 }
 
+QString cutToGbkBytes(const QString &text, qsizetype max)
+{
+    const QByteArray bytes = toGbk(text);
+    if (bytes.size() <= max)
+        return text;
+    return fromGbk(bytes.left(gbkCutLength(bytes.constData(), bytes.size(), max)));
+}
+
 } // namespace brevix

@@ -19,4 +19,7 @@ constexpr bool isGbkLeadByte(unsigned char b)
 // two-byte character. A cut lead byte would show as garbage on the panel.
 qsizetype gbkCutLength(const char *bytes, qsizetype length, qsizetype max);
 
+// The longest start of text whose GBK form fits into max bytes (a Chinese character takes two).
+QString cutToGbkBytes(const QString &text, qsizetype max);
+
 } // namespace brevix

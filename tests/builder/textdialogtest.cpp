@@ -94,6 +94,28 @@ private slots:
         QCOMPARE(r.MoveLock[kSlot], std::uint8_t(0));
     }
 
+    void typingStopsAtTheStoredByteLimit()
+    {
+        // 50 bytes hold 25 Chinese characters: the field refuses the 26th as it is typed, so
+        // nothing shown is lost on OK.
+        Project project;
+        fillText(project);
+        TextDialog dialog;
+        dialog.load(project, 1, kSlot);
+        QLineEdit *edit = dialog.languageOneEdit();
+        edit->clear();
+        // keyClicks only knows ASCII; Chinese arrives as key events carrying the text.
+        for (int i = 0; i < 26; ++i)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(0x4E2D)),
+                                Qt::NoModifier);
+        QCOMPARE(edit->text(), QString(25, QChar(0x4E2D)));
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, QStringLiteral("A"));
+        QCOMPARE(edit->text(), QString(25, QChar(0x4E2D))); // a full field takes nothing more
+        QVERIFY(dialog.store());
+        QCOMPARE(project.record(1).TextA[kSlot].text(), edit->text());
+    }
+
     void cancelAfterPickingAColorLeavesTheRecord()
     {
         Project project;

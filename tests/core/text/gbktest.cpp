@@ -66,3 +66,15 @@ TEST(NumberText, ParsesWithFallbacks)
     EXPECT_EQ(decimalOr(" 42 ", 7), 42);
     EXPECT_FALSE(parseDecimal("abc").has_value());
 }
+
+TEST(Gbk, CutToBytesCountsChineseAsTwo)
+{
+    // 25 Chinese characters fill the 50 bytes of an element text; the 26th is dropped whole.
+    const QString twentySix = QString(26, QChar(0x4E2D));
+    EXPECT_EQ(cutToGbkBytes(twentySix, 50), QString(25, QChar(0x4E2D)));
+    EXPECT_EQ(cutToGbkBytes(QStringLiteral("A中B"), 2), QStringLiteral("A"));
+    EXPECT_EQ(cutToGbkBytes(QStringLiteral("A中B"), 3), QStringLiteral("A中"));
+    const QString latin(60, QLatin1Char('x'));
+    EXPECT_EQ(cutToGbkBytes(latin, 50).size(), 50);
+    EXPECT_EQ(cutToGbkBytes(QStringLiteral("short"), 50), QStringLiteral("short"));
+}
