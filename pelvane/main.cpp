@@ -4,6 +4,7 @@
 #include "mainform.h"
 #include "model/workfolder.h"
 #include "noticebox.h"
+#include "text/qttranslations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     prepareRuntimeEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelvane"));
+    useQtTranslations(pelvaneLanguage());
     const WorkFolder work;
     work.ensureExists();
 

@@ -3,6 +3,7 @@
 #include "devicelink/downloadrun.h"
 #include "devicelink/serialdriver.h"
 #include "model/workfolder.h"
+#include "text/qttranslations.h"
 #include "updatewindow.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ int main(int argc, char **argv)
     if (terminal)
         return runOnTerminal(parser.value(QStringLiteral("port")), image,
                              parser.isSet(QStringLiteral("time-sync")), language);
+    useQtTranslations(language);
     UpdateWindow window(image, language);
     window.show();
     return app->exec();

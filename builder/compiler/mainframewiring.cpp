@@ -57,7 +57,15 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
         dialog->exec();
     };
     h.startDetached = [](const QString &program, const QString &folder) {
-        return QProcess::startDetached(program, {}, folder);
+        // The simulator speaks the editor's language.
+        QProcess process;
+        process.setProgram(program);
+        process.setWorkingDirectory(folder);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BREVIX_LANG"),
+                           uiChinese() ? QStringLiteral("zh") : QStringLiteral("en"));
+        process.setProcessEnvironment(environment);
+        return process.startDetached();
     };
     h.openFolder = [](const QString &folder) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

@@ -1,5 +1,7 @@
 #include "language/uilanguage.h"
 
+#include "text/qttranslations.h"
+
 namespace brevix {
 
 namespace {
@@ -14,6 +16,7 @@ Language uiLanguage()
 void setUiLanguage(Language language)
 {
     g_language = language;
+    useQtTranslations(language);
 }
 
 bool uiChinese()

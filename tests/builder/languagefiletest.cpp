@@ -2,6 +2,7 @@
 #include "elements/dynamictextdialog.h"
 #include "elements/textdialog.h"
 #include "language/languagedump.h"
+#include "language/uilanguage.h"
 #include "language/windowregistry.h"
 #include "text/gbk.h"
 
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -175,6 +177,18 @@ private slots:
         applyLanguageLines(chinese, windows);
         QCOMPARE(text->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("左边:"));
+    }
+
+    void qtButtonsFollowTheInterfaceLanguage()
+    {
+        // The buttons of Qt's own message boxes and colour dialog come from Qt's translations.
+        setUiLanguage(Language::Chinese);
+        QMessageBox zh(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
+        QCOMPARE(zh.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("确定"));
+        setUiLanguage(Language::English);
+        QMessageBox en(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
+        QCOMPARE(en.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
     }
 };
 
