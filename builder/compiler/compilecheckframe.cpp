@@ -25,13 +25,12 @@ CompileCheckFrame::CompileCheckFrame(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(6, 2, 2, 2);
     m_label = new QLabel(QStringLiteral("编译错误信息:"), strip);
     m_label->setObjectName(QStringLiteral("Label3"));
-    auto *close = new QToolButton(strip);
-    close->setObjectName(QStringLiteral("SpeedButton1"));
-    close->setText(QStringLiteral("×"));
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setAutoRaise(true);
+    m_close = new QToolButton(strip);
+    m_close->setObjectName(QStringLiteral("SpeedButton1"));
+    m_close->setText(QStringLiteral("×"));
+    m_close->setAutoRaise(true);
     row->addWidget(m_label, 1);
-    row->addWidget(close);
+    row->addWidget(m_close);
     layout->addWidget(strip);
 
     m_list = new QTreeWidget(this);
@@ -49,7 +48,7 @@ CompileCheckFrame::CompileCheckFrame(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_list, 1);
     setMinimumHeight(120);
 
-    connect(close, &QToolButton::clicked, this, [this] {
+    connect(m_close, &QToolButton::clicked, this, [this] {
         hide();
         emit closed();
     });
@@ -57,10 +56,14 @@ CompileCheckFrame::CompileCheckFrame(QWidget *parent) : QWidget(parent)
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CompileCheckFrame::rowDoubleClicked);
 }
 
+// Headers and hints follow the interface language of the moment the list is filled.
 void CompileCheckFrame::setHeaders()
 {
-    m_list->setHeaderLabels({QStringLiteral("错误画面/模块"), QStringLiteral("错误元件"),
-                             QStringLiteral("slot"), QStringLiteral("错 误 提 示")});
+    m_list->setHeaderLabels(
+        {uiText(QStringLiteral("错误画面/模块"), QStringLiteral("Window/Module")),
+         uiText(QStringLiteral("错误元件"), QStringLiteral("Element")), QStringLiteral("slot"),
+         uiText(QStringLiteral("错 误 提 示"), QStringLiteral("Error message"))});
+    m_close->setToolTip(uiText(QStringLiteral("关闭"), QStringLiteral("Close")));
 }
 
 int CompileCheckFrame::setRows(const std::vector<CheckRow> &rows)
@@ -85,6 +88,7 @@ int CompileCheckFrame::setRows(const std::vector<CheckRow> &rows)
 void CompileCheckFrame::clear()
 {
     m_list->clear();
+    setHeaders();
     m_label->setText(
         uiText(QStringLiteral("编译错误信息:"), QStringLiteral("The compiler error messages:")));
 }

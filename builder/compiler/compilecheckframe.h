@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -45,6 +46,7 @@ private:
 
     QLabel *m_label = nullptr;
     QTreeWidget *m_list = nullptr;
+    QToolButton *m_close = nullptr;
 };
 
 } // namespace brevix

@@ -1,6 +1,7 @@
 #include "elements/colorswatch.h"
 
 #include "elements/colorvalue.h"
+#include "elements/dialoginstance.h"
 #include "pictures/colordialog.h"
 
 #include <QMouseEvent>
@@ -11,14 +12,12 @@ namespace brevix {
 
 namespace {
 
-// One colour dialog for the whole editor, created on first use under the main window.
-MyColorDialog *sharedColorDialog(QWidget *from)
-{
-    static QPointer<MyColorDialog> dialog;
-    if (!dialog)
-        dialog = new MyColorDialog(from ? from->window() : nullptr);
-    return dialog;
-}
+// One colour dialog for the whole editor, created on first use; the language files reach it too.
+const bool registered = [] {
+    registerLanguageWindow(
+        [](QWidget *owner) -> QWidget * { return dialogInstance<MyColorDialog>(owner); });
+    return true;
+}();
 
 } // namespace
 
@@ -44,7 +43,7 @@ QPoint ColorSwatch::pickerPosition() const
 
 void ColorSwatch::pickColor()
 {
-    MyColorDialog *dialog = sharedColorDialog(this);
+    MyColorDialog *dialog = dialogInstance<MyColorDialog>(this);
     dialog->setColorValue(m_value);
     if (!dialog->pick(pickerPosition()))
         return;

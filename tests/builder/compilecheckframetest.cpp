@@ -42,10 +42,14 @@ private slots:
         QCOMPARE(row->text(CompileCheckFrame::MessageColumn),
                  QStringLiteral("Channel connection setup error!"));
         QCOMPARE(frame.countLabel()->text(), uiText(errorListLabel(2)));
+        QCOMPARE(frame.list()->headerItem()->text(CompileCheckFrame::MessageColumn),
+                 QStringLiteral("Error message"));
         setUiLanguage(Language::Chinese);
         frame.setRows(sampleRows());
         QCOMPARE(frame.list()->topLevelItem(0)->text(CompileCheckFrame::TypeColumn),
                  QStringLiteral("指示灯"));
+        QCOMPARE(frame.list()->headerItem()->text(CompileCheckFrame::PageColumn),
+                 QStringLiteral("错误画面/模块"));
         QVERIFY(frame.list()->isColumnHidden(CompileCheckFrame::SlotColumn));
     }
 
