@@ -1,5 +1,6 @@
 // Wires the build commands (F6, F9, F10, F12), the compile check list, the interface language
 // of the dialogs, the start screen and the about box into the main window.
+#include "common/openlocal.h"
 #include "compiler/buildcommands.h"
 #include "compiler/compilecheckframe.h"
 #include "devicelink/downloaddialog.h"
@@ -13,14 +14,12 @@
 #include "start/startscreen.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
-#include <QUrl>
 
 namespace brevix {
 
@@ -67,8 +66,10 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
         process.setProcessEnvironment(environment);
         return process.startDetached();
     };
-    h.openFolder = [](const QString &folder) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    h.openFolder = [&frame](const QString &folder) {
+        openLocalPath(
+            &frame, folder,
+            {QStringLiteral("更新包已保存在: "), QStringLiteral("The update package is in: ")});
     };
     h.askPackagePath = [&frame](const QString &proposed) {
         return QFileDialog::getSaveFileName(&frame, QStringLiteral("保存项目文件"), proposed,

@@ -1,12 +1,13 @@
 // Print, printer set-up, export picture, the grid and save-and-backup dialogs and help.
 #include "editor/griddialog.h"
 #include "editor/mainframe.h"
+
+#include "common/openlocal.h"
 #include "editor/pagecanvas.h"
 #include "editor/savebackupdialog.h"
 #include "editor/structurep.h"
 #include "model/datafolder.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -17,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <QUrl>
 
 namespace brevix {
 
@@ -113,7 +113,9 @@ void MainFrame::openHelp()
                            QStringLiteral("The help file was not found: ") + page));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    openLocalPath(
+        this, page,
+        {QStringLiteral("请用浏览器打开帮助: "), QStringLiteral("Open the help in a browser: ")});
 }
 
 } // namespace brevix

@@ -1,5 +1,6 @@
 // The "?" beside a device chooser opens a page listing the devices of the link's controller
 // family with their address ranges.
+#include "common/openlocal.h"
 #include "editor/elementdialogs.h"
 #include "editor/mainframe.h"
 #include "elements/devicesource.h"
@@ -9,11 +10,9 @@
 #include "settings/settingsrules.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
-#include <QUrl>
 
 namespace brevix {
 
@@ -46,11 +45,9 @@ void showDeviceHelpOf(MainFrame &frame, int link)
                              uiText(written.message()));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        QMessageBox::information(
-            QApplication::activeWindow(), kBuilderTitle,
-            uiText(QStringLiteral("请用浏览器打开设备帮助: ") + path,
-                   QStringLiteral("Open the device help in a browser: ") + path));
+    openLocalPath(QApplication::activeWindow(), path,
+                  {QStringLiteral("请用浏览器打开设备帮助: "),
+                   QStringLiteral("Open the device help in a browser: ")});
 }
 
 const bool registered = [] {

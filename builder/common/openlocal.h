@@ -1,0 +1,14 @@
+#pragma once
+
+#include "text/message.h"
+
+class QString;
+class QWidget;
+
+namespace brevix {
+
+// Opens a local file or folder with the desktop's program for it. Where the desktop has none,
+// the user is told where it is (unable, followed by the path), so nothing made is lost from view.
+void openLocalPath(QWidget *parent, const QString &path, const Message &unable);
+
+} // namespace brevix
