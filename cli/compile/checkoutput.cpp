@@ -87,4 +87,24 @@ bool applyLanguageOption(const QString &value, CliContext &context)
     return true;
 }
 
+std::optional<QString> parseProjectCommand(QCommandLineParser &parser, const QStringList &arguments,
+                                           CliContext &context, const CliCommand &command,
+                                           int &exitCode)
+{
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("zh or en"), QStringLiteral("LANG")});
+    QString problem;
+    if (!parser.parse(QStringList{command.name()} + arguments))
+        problem = parser.errorText();
+    else if (parser.positionalArguments().size() != 1)
+        problem = QStringLiteral("one project file expected");
+    else if (parser.isSet(QStringLiteral("lang")) &&
+             !applyLanguageOption(parser.value(QStringLiteral("lang")), context))
+        problem = QStringLiteral("--lang takes zh or en");
+    if (!problem.isEmpty()) {
+        exitCode = reportUsage(context, command, problem);
+        return std::nullopt;
+    }
+    return parser.positionalArguments().first();
+}
+
 } // namespace brevix::cli

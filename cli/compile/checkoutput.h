@@ -4,7 +4,9 @@
 #include "compiler/compilecheck.h"
 #include "model/project.h"
 
+#include <QCommandLineParser>
 #include <QJsonObject>
+#include <optional>
 
 namespace brevix::cli {
 
@@ -17,5 +19,11 @@ QJsonObject checkToJson(const CheckResult &check, Language language);
 
 // "--lang zh|en" given after the command overrides the one before it.
 bool applyLanguageOption(const QString &value, CliContext &context);
+
+// Adds "--lang", parses the arguments and takes the one project file they must name. Gives
+// nothing after reporting wrong usage; exitCode then holds the exit code.
+std::optional<QString> parseProjectCommand(QCommandLineParser &parser, const QStringList &arguments,
+                                           CliContext &context, const CliCommand &command,
+                                           int &exitCode);
 
 } // namespace brevix::cli

@@ -46,16 +46,13 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     parser.addOption({QStringLiteral("spi"), QStringLiteral("also build SPI.bin")});
     parser.addOption({QStringLiteral("no-check"), QStringLiteral("skip the compile check")});
     parser.addOption({QStringLiteral("report"), QStringLiteral("print the size budget")});
-    parser.addOption({QStringLiteral("lang"), QStringLiteral("zh or en"), QStringLiteral("LANG")});
-    if (!parser.parse(QStringList{name()} + arguments))
-        return reportUsage(context, *this, parser.errorText());
-    if (parser.positionalArguments().size() != 1)
-        return reportUsage(context, *this, QStringLiteral("one project file expected"));
-    if (parser.isSet(QStringLiteral("lang")) &&
-        !applyLanguageOption(parser.value(QStringLiteral("lang")), context))
-        return reportUsage(context, *this, QStringLiteral("--lang takes zh or en"));
+    int exitCode = ExitOk;
+    const std::optional<QString> projectPath =
+        parseProjectCommand(parser, arguments, context, *this, exitCode);
+    if (!projectPath)
+        return exitCode;
     const Language language = context.language;
-    const QString path = parser.positionalArguments().first();
+    const QString path = *projectPath;
 
     Project project;
     if (parser.isSet(QStringLiteral("no-check"))) {

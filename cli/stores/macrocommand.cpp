@@ -64,17 +64,8 @@ int MacroCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
-    parser.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the actions")});
-    if (!parser.parse(QStringList{name()} + arguments))
-        return reportUsage(context, *this, parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        context.out << kHelp;
-        context.out.flush();
-        return ExitOk;
-    }
     int exitCode = ExitOk;
-    const auto args = storeArguments(parser, context, *this, exitCode);
+    const auto args = parseStoreCommand(parser, arguments, context, *this, kHelp, exitCode);
     if (!args)
         return exitCode;
     const MacroStore store(args->project);

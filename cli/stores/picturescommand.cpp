@@ -101,17 +101,8 @@ int PicturesCommand::run(const QStringList &arguments, CliContext &context)
                       QStringLiteral("number the new picture in the SPI library (51..99)")});
     parser.addOption({QStringLiteral("id"), QStringLiteral("use this number for the new picture"),
                       QStringLiteral("N")});
-    parser.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the actions")});
-    if (!parser.parse(QStringList{name()} + arguments))
-        return reportUsage(context, *this, parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        context.out << kHelp;
-        context.out.flush();
-        return ExitOk;
-    }
     int exitCode = ExitOk;
-    const auto args = storeArguments(parser, context, *this, exitCode);
+    const auto args = parseStoreCommand(parser, arguments, context, *this, kHelp, exitCode);
     if (!args)
         return exitCode;
     const QString &action = args->action;

@@ -21,6 +21,26 @@ std::optional<StoreArguments> storeArguments(const QCommandLineParser &parser, C
     return args;
 }
 
+std::optional<StoreArguments> parseStoreCommand(QCommandLineParser &parser,
+                                                const QStringList &arguments, CliContext &context,
+                                                const CliCommand &command, const char *help,
+                                                int &exitCode)
+{
+    parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the actions")});
+    if (!parser.parse(QStringList{command.name()} + arguments)) {
+        exitCode = reportUsage(context, command, parser.errorText());
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        context.out << help;
+        context.out.flush();
+        exitCode = ExitOk;
+        return std::nullopt;
+    }
+    return storeArguments(parser, context, command, exitCode);
+}
+
 std::optional<int> numberArgument(const QString &text)
 {
     bool ok = false;

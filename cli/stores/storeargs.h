@@ -21,6 +21,13 @@ struct StoreArguments
 std::optional<StoreArguments> storeArguments(const QCommandLineParser &parser, CliContext &context,
                                              const CliCommand &command, int &exitCode);
 
+// Adds "-h/--help", parses the arguments and checks them as storeArguments does. Help prints
+// help and ends the command with success; exitCode holds the code whenever nothing is given.
+std::optional<StoreArguments> parseStoreCommand(QCommandLineParser &parser,
+                                                const QStringList &arguments, CliContext &context,
+                                                const CliCommand &command, const char *help,
+                                                int &exitCode);
+
 // A number argument, or nothing.
 std::optional<int> numberArgument(const QString &text);
 
