@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QMdiArea;
@@ -122,6 +123,8 @@ private:
     void applySettings();
     void setProjectLoaded(bool loaded);
     void wireEditor(StructureP *editor);
+    // Runs one undo or redo step and shows its result on the active page.
+    void stepHistory(const std::function<bool()> &step);
     void onSubWindowActivated(QMdiSubWindow *window);
     void onTreeClicked(QTreeWidgetItem *item);
     void onTreeContextMenu(const QPoint &pos);

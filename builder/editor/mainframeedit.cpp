@@ -99,21 +99,18 @@ void MainFrame::onClipboardChanged()
 
 void MainFrame::undo()
 {
-    StructureP *editor = activeEditor();
-    if (!editor || !m_session.undo.undo(project()))
-        return;
-    m_session.setModified(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    editor->PageRefresh();
-    QApplication::restoreOverrideCursor();
-    editor->clearSelection();
-    tick();
+    stepHistory([this] { return m_session.undo.undo(project()); });
 }
 
 void MainFrame::redo()
 {
+    stepHistory([this] { return m_session.undo.redo(project()); });
+}
+
+void MainFrame::stepHistory(const std::function<bool()> &step)
+{
     StructureP *editor = activeEditor();
-    if (!editor || !m_session.undo.redo(project()))
+    if (!editor || !step())
         return;
     m_session.setModified(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
