@@ -47,6 +47,7 @@ const GoldenCase kGoldenCases[] = {
     {"text_plainborder_10x6.png", 1, 10, 6,
      [](PageRecord &r, int s) {
          r.WordC[s] = 0x1000;
+         r.BackColor[s] = 0xFFFFFF; // the picture is of a white text
          r.TextA[s].clear();
      }},
     {"rectangle_sunken_unfilled_12x8.png", 20, 12, 8,
