@@ -43,6 +43,14 @@ void textWidthWarning(std::vector<Message> &out, const QByteArray &text, int fon
                            .arg(width)});
 }
 
+// The longer of the two language texts: the one that must fit the element.
+QByteArray longerText(const SlotValues &v)
+{
+    const QByteArray a = v.TextA.bytes();
+    const QByteArray b = v.TextB.bytes();
+    return a.size() < b.size() ? b : a;
+}
+
 } // namespace
 
 int textPixelWidth(int byteCount, int fontIndex)
@@ -102,11 +110,7 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
     const int device = (v.ByteA >> 4) & 7;
     switch (v.Kind) {
     case 1:
-        textWidthWarning(
-            out,
-            std::max(v.TextA.bytes(), v.TextB.bytes(),
-                     [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); }),
-            font, v.Width);
+        textWidthWarning(out, longerText(v), font, v.Width);
         break;
     case 2:
         f.check(device, 1, "设备序号", "Device index");
@@ -141,11 +145,7 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
         f.check(v.WordC >> 8, 5, "方向", "Direction");
         break;
     case 8:
-        textWidthWarning(
-            out,
-            std::max(v.TextA.bytes(), v.TextB.bytes(),
-                     [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); }),
-            font, v.Width);
+        textWidthWarning(out, longerText(v), font, v.Width);
         break;
     case 20:
     case 21:
