@@ -4,6 +4,8 @@
 #include "compiler/buildcommands.h"
 #include "compiler/compilecheckframe.h"
 #include "devicelink/downloaddialog.h"
+#include "devicelink/downloadportdialog.h"
+#include "devicelink/firmwaredialog.h"
 #include "devicelink/portchoice.h"
 #include "editor/elementdialogs.h"
 #include "editor/mainframe.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QTimer>
 
 namespace brevix {
@@ -30,6 +33,13 @@ void applyDialogLanguage(MainFrame &frame, Language language)
     const Result applied = switchLanguage(language, &frame);
     if (!applied)
         QMessageBox::warning(&frame, kBuilderTitle, uiText(applied.message()));
+}
+
+// The port chosen with F5 in this run, else the one kept in Builder.ini or the only one there is.
+QString downloadPortOf(MainFrame &frame)
+{
+    const QString chosen = frame.session().settings.comPort;
+    return chosen.isEmpty() ? defaultDownloadPort() : chosen;
 }
 
 BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDockWidget *dock)
@@ -51,7 +61,7 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
     h.showDownloadDialog = [&frame] {
         auto *dialog = dialogInstance<DownloadDialog>(&frame);
         dialog->setLanguage(uiLanguage());
-        dialog->setPort(defaultDownloadPort());
+        dialog->setPort(downloadPortOf(frame));
         dialog->setFolder(frame.session().work.path());
         dialog->exec();
     };
@@ -112,6 +122,36 @@ void wireBuildCommands(MainFrame &frame)
     wire("AppUpdatePackage", BuildCommand::UpdatePackage);
 }
 
+// F5 chooses the port that download and firmware upgrade open; it is kept in Builder.ini at once
+// so that builder-cli and the update program started meanwhile use it too.
+void wirePortCommands(MainFrame &frame)
+{
+    frame.setStatusText(2, downloadPortStatusText(downloadPortOf(frame)));
+    if (QAction *a = frame.action(QStringLiteral("AppPortSettings"))) {
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, &frame, [&frame] {
+            auto *dialog = dialogInstance<DownloadPortDialog>(&frame);
+            dialog->setLanguage(uiLanguage());
+            dialog->setPort(downloadPortOf(frame));
+            if (dialog->exec() != QDialog::Accepted)
+                return;
+            frame.session().settings.comPort = dialog->port();
+            QSettings ini(frame.settingsPath(), QSettings::IniFormat);
+            writeDownloadPort(ini, dialog->port());
+            frame.setStatusText(2, downloadPortStatusText(dialog->port()));
+        });
+    }
+    if (QAction *a = frame.action(QStringLiteral("AppFirmwareUpgrade"))) {
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, &frame, [&frame] {
+            auto *dialog = dialogInstance<FirmwareDialog>(&frame);
+            dialog->setLanguage(uiLanguage());
+            dialog->setPort(downloadPortOf(frame));
+            dialog->exec();
+        });
+    }
+}
+
 void wireStartAndAbout(MainFrame &frame)
 {
     if (QAction *about = frame.action(QStringLiteral("HelpAbout"))) {
@@ -159,6 +199,7 @@ const bool registered = [] {
     registerMainFrameHook([](MainFrame &frame) {
         wireLanguage(frame);
         wireBuildCommands(frame);
+        wirePortCommands(frame);
         wireStartAndAbout(frame);
     });
     return true;

@@ -1,9 +1,10 @@
 #include "editor/builderini.h"
 
+#include "devicelink/portchoice.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace brevix {
@@ -27,7 +28,8 @@ BuilderSettings BuilderSettings::read(const QString &path)
         ini.value(kSection + QStringLiteral("GriddingColor"), s.griddingColor).toInt();
     s.gridX = gridStep(ini, "GriX", 32);
     s.gridY = gridStep(ini, "GriY", 16);
-    s.comPort = ini.value(kSection + QStringLiteral("ComPort"), 0).toInt();
+    // A device path; an index 0..7 from an older file reads as /dev/ttyS0..7.
+    s.comPort = readDownloadPort(ini);
     s.downMode = ini.value(kSection + QStringLiteral("DownMode"), 0).toInt();
     s.chinese = ini.value(kSection + QStringLiteral("Language"), true).toBool();
     s.fontOptimisation = ini.value(kSection + QStringLiteral("N23"), false).toBool();
@@ -46,7 +48,7 @@ bool BuilderSettings::write(const QString &path) const
     ini.setValue(kSection + QStringLiteral("GriddingColor"), griddingColor);
     ini.setValue(kSection + QStringLiteral("GriX"), gridX);
     ini.setValue(kSection + QStringLiteral("GriY"), gridY);
-    ini.setValue(kSection + QStringLiteral("ComPort"), comPort);
+    writeDownloadPort(ini, comPort);
     ini.setValue(kSection + QStringLiteral("DownMode"), downMode);
     ini.setValue(kSection + QStringLiteral("Language"), chinese);
     ini.setValue(kSection + QStringLiteral("N23"), fontOptimisation);
@@ -59,8 +61,7 @@ bool BuilderSettings::write(const QString &path) const
 
 QString BuilderSettings::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Brevix/Builder.ini");
+    return builderIniPath();
 }
 
 QString recentItemCaption(const QString &path)

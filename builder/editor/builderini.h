@@ -15,7 +15,7 @@ struct BuilderSettings
     int griddingColor = int(kSystemInactiveBorder); // "GriddingColor"
     int gridX = 32;                                 // "GriX", 2..72
     int gridY = 16;                                 // "GriY", 2..72
-    int comPort = 0;                                // "ComPort"
+    QString comPort;                                // "ComPort": device path, empty = none
     int downMode = 0;                               // "DownMode"
     bool chinese = true;                            // "Language"
     bool fontOptimisation = false;                  // "N23"

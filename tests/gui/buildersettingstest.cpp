@@ -17,7 +17,7 @@ private slots:
         QCOMPARE(unsigned(s.griddingColor), 0xFF00000Bu);
         QCOMPARE(s.gridX, 32);
         QCOMPARE(s.gridY, 16);
-        QCOMPARE(s.comPort, 0);
+        QCOMPARE(s.comPort, QString());
         QCOMPARE(s.downMode, 0);
         QVERIFY(s.chinese);
         QVERIFY(!s.fontOptimisation);
@@ -55,7 +55,7 @@ private slots:
         s.griddingColor = 0x123456;
         s.gridX = 72;
         s.gridY = 2;
-        s.comPort = 3;
+        s.comPort = QStringLiteral("/dev/ttyUSB0");
         s.downMode = 1;
         s.chinese = false;
         s.fontOptimisation = true;
@@ -69,7 +69,8 @@ private slots:
         QCOMPARE(r.griddingColor, 0x123456);
         QCOMPARE(r.gridX, 72);
         QCOMPARE(r.gridY, 2);
-        QCOMPARE(r.comPort, 3);
+        // The port path survives the editor's own write at exit.
+        QCOMPARE(r.comPort, QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(r.downMode, 1);
         QVERIFY(!r.chinese);
         QVERIFY(r.fontOptimisation);

@@ -1,3 +1,5 @@
+#include "devicelink/downloadportdialog.h"
+#include "devicelink/portchoice.h"
 #include "editing/placement.h"
 #include "editor/elementdialogs.h"
 #include "editor/mainframe.h"
@@ -12,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -83,6 +87,21 @@ private slots:
         temp.reset();
     }
 
+    void portCommandKeepsTheChosenPathAndShowsIt()
+    {
+        QTimer::singleShot(0, frame.get(), [] {
+            auto *dialog = qobject_cast<DownloadPortDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setPort(QStringLiteral("/dev/ttyUSB7"));
+            dialog->accept();
+        });
+        trigger("AppPortSettings");
+        QCOMPARE(session->settings.comPort, QStringLiteral("/dev/ttyUSB7"));
+        QCOMPARE(frame->statusPanel(2)->text(), QStringLiteral(" /dev/ttyUSB7"));
+        QSettings ini(frame->settingsPath(), QSettings::IniFormat);
+        QCOMPARE(readDownloadPort(ini), QStringLiteral("/dev/ttyUSB7"));
+    }
+
     void newProjectShowsTheTreeAndMenus()
     {
         QCOMPARE(session->projectPath, kUnsavedProjectPath);
@@ -94,7 +113,8 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->childCount(), 4);
         QCOMPARE(tree->topLevelItem(0)->child(3)->child(0)->text(0), QStringLiteral("1:Window1"));
         QCOMPARE(frame->pageJumpList().size(), 256);
-        QVERIFY(frame->action(QStringLiteral("AppDownload"))->isEnabled()); // wired to the build commands
+        QVERIFY(frame->action(QStringLiteral("AppDownload"))
+                    ->isEnabled()); // wired to the build commands
     }
 
     void placingEachKindWritesItsDefaults_data()
