@@ -17,15 +17,13 @@ if(BREVIX_BUILD_FUZZ)
 endif()
 
 # brevix_add_gtest(NAME SOURCES a.cpp b.cpp LIBS x y)
-# One GoogleTest program, registered with CTest test by test. TEST_DATA_DIR points at tests/data.
+# One GoogleTest program, registered with CTest test by test. testpaths.h gives the test data and
+# build folders.
 function(brevix_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS}
-                                          Brevix::Warnings)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-    target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-                                               BREVIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+                                          brevix_testpaths Brevix::Warnings)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
@@ -35,10 +33,7 @@ endfunction()
 function(brevix_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS} Brevix::Warnings)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-    target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-                                               BREVIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS} brevix_testpaths Brevix::Warnings)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

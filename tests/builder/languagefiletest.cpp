@@ -7,6 +7,7 @@
 #include "text/gbk.h"
 
 #include "tempfolder.h"
+#include "testpaths.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -163,8 +164,8 @@ private slots:
         QStringList missing;
         const QStringList english = translateLanguageLines(
             chinese,
-            readDictionary(
-                QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../data/language/english.txt"))),
+            readDictionary(QDir::cleanPath(brevix::testing::testDataDir() +
+                                           QStringLiteral("/../../data/language/english.txt"))),
             &missing);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
         const LanguageApplyCount count = applyLanguageLines(english, windows);

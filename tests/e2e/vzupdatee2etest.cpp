@@ -1,6 +1,7 @@
 #include "devicelink/customerpackage.h"
 #include "e2esupport.h"
 #include "tempfolder.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ using namespace brevix;
 // A customer package made the way the editor makes it, then run the way a customer runs it.
 TEST(VzUpdateE2E, PackageSendsItsDatBin)
 {
-    const QString program = QStringLiteral(BREVIX_BINARY_DIR "/vzupdate/vzupdate");
+    const QString program = brevix::testing::buildDir() + QStringLiteral("/vzupdate/vzupdate");
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "vzupdate is not built (no Qt Widgets)";
     TempFolder folder;

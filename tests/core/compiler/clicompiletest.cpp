@@ -3,6 +3,7 @@
 #include "model/projectfile.h"
 #include "projectbuilder.h"
 #include "tempfolder.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,8 @@ protected:
     void SetUp() override
     {
         qputenv("BREVIX_WORKDIR", folder.file(QStringLiteral("work")).toUtf8());
-        qputenv("BREVIX_DATADIR", BREVIX_BINARY_DIR "/data");
+        qputenv("BREVIX_DATADIR",
+                QFile::encodeName(brevix::testing::buildDir() + QStringLiteral("/data")));
         project.resetToNew();
         project.settings().WordA[12] = 100;
     }
@@ -116,7 +118,8 @@ TEST_F(CompileCommands, MissingInitialPageStopsACheckedCompile)
 
 TEST_F(CompileCommands, ExampleProjectCompilesWithBothImagesAndAReport)
 {
-    const QString example = QStringLiteral(BREVIX_BINARY_DIR "/data/Examples/茶叶整形机.KX3");
+    const QString example =
+        brevix::testing::buildDir() + QStringLiteral("/data/Examples/茶叶整形机.KX3");
     ASSERT_TRUE(QFile::exists(example));
     const CliRun check = runCli({QStringLiteral("check"), example});
     EXPECT_EQ(check.code, 0) << check.out.toStdString();

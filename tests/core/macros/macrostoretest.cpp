@@ -2,6 +2,7 @@
 #include "macrorows.h"
 #include "macros/macroencoder.h"
 #include "tempfolder.h"
+#include "testpaths.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -13,7 +14,7 @@ using namespace macrotest;
 
 namespace {
 
-const QString kTemplate = QStringLiteral(BREVIX_BINARY_DIR "/data/stores/MacroDat.M");
+const QString kTemplate = brevix::testing::buildDir() + QStringLiteral("/data/stores/MacroDat.M");
 
 // Runs SQL on a store directly, as another tool would write it.
 void execOn(const QString &path, const QStringList &statements)

@@ -1,6 +1,7 @@
 #include "pictures/picturestore.h"
 #include "bmpbytes.h"
 #include "tempfolder.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ using namespace brevix;
 
 namespace {
 
-const QString kTemplate = QStringLiteral(BREVIX_BINARY_DIR "/data/stores/TPicData.pdb");
+const QString kTemplate = brevix::testing::buildDir() + QStringLiteral("/data/stores/TPicData.pdb");
 
 QByteArray readFile(const QString &path)
 {

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "macros/macrofile.h"
 #include "tempfolder.h"
+#include "testpaths.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -27,7 +28,8 @@ protected:
     void SetUp() override
     {
         qputenv("BREVIX_WORKDIR", dir.file(QStringLiteral("work")).toUtf8());
-        qputenv("BREVIX_DATADIR", QByteArray(BREVIX_BINARY_DIR "/data"));
+        qputenv("BREVIX_DATADIR",
+                QFile::encodeName(brevix::testing::buildDir() + QStringLiteral("/data")));
         ASSERT_EQ(run({QStringLiteral("new"), dir.file(QStringLiteral("p.KX3"))}).code, 0);
         project = dir.file(QStringLiteral("p/p.KX3"));
         ASSERT_TRUE(QFile::exists(project));

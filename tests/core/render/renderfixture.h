@@ -3,6 +3,7 @@
 #include "model/project.h"
 #include "render/pagerenderer.h"
 #include "samplepage.h"
+#include "testpaths.h"
 
 #include <QImage>
 #include <QString>
@@ -53,7 +54,7 @@ protected:
 
 inline QImage expectedPicture(const QString &name)
 {
-    return QImage(QStringLiteral(TEST_DATA_DIR "/render/") + name)
+    return QImage(brevix::testing::testDataDir() + QStringLiteral("/render/") + name)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -16,8 +16,6 @@ add_executable(render_tests
     ${CMAKE_CURRENT_LIST_DIR}/textelementtest.cpp
 )
 target_link_libraries(render_tests PRIVATE GTest::gtest GTest::gmock Brevix::Core Brevix::Cli Qt6::Sql
-                                           Brevix::Warnings)
-target_include_directories(render_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-target_compile_definitions(render_tests PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+                                           brevix_testpaths Brevix::Warnings)
 add_test(NAME render_tests COMMAND render_tests)
 set_tests_properties(render_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,6 +1,7 @@
 #include "settings/devicedatabase.h"
 #include "settings/settingsrules.h"
 #include "tempfolder.h"
+#include "testpaths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 QString shippedDatabase()
 {
-    return QStringLiteral(BREVIX_BINARY_DIR "/data/KXRes.Dat");
+    return brevix::testing::buildDir() + QStringLiteral("/data/KXRes.Dat");
 }
 
 class ShippedDatabase : public ::testing::Test
