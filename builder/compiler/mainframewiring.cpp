@@ -42,6 +42,16 @@ QString downloadPortOf(MainFrame &frame)
     return chosen.isEmpty() ? defaultDownloadPort() : chosen;
 }
 
+// The one instance of a dialog that talks to the panel, in the interface language and preset with
+// the download port.
+template <class Dialog> Dialog *portDialog(MainFrame &frame)
+{
+    auto *dialog = dialogInstance<Dialog>(&frame);
+    dialog->setLanguage(uiLanguage());
+    dialog->setPort(downloadPortOf(frame));
+    return dialog;
+}
+
 BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDockWidget *dock)
 {
     BuildCommandHooks h;
@@ -59,9 +69,7 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
     h.statusText = [&frame] { return frame.statusPanel(0)->text(); };
     h.setStatusText = [&frame](const QString &text) { frame.setStatusText(0, text); };
     h.showDownloadDialog = [&frame] {
-        auto *dialog = dialogInstance<DownloadDialog>(&frame);
-        dialog->setLanguage(uiLanguage());
-        dialog->setPort(downloadPortOf(frame));
+        auto *dialog = portDialog<DownloadDialog>(frame);
         dialog->setFolder(frame.session().work.path());
         dialog->exec();
     };
@@ -130,9 +138,7 @@ void wirePortCommands(MainFrame &frame)
     if (QAction *a = frame.action(QStringLiteral("AppPortSettings"))) {
         a->setEnabled(true);
         QObject::connect(a, &QAction::triggered, &frame, [&frame] {
-            auto *dialog = dialogInstance<DownloadPortDialog>(&frame);
-            dialog->setLanguage(uiLanguage());
-            dialog->setPort(downloadPortOf(frame));
+            auto *dialog = portDialog<DownloadPortDialog>(frame);
             if (dialog->exec() != QDialog::Accepted)
                 return;
             frame.session().settings.comPort = dialog->port();
@@ -143,12 +149,8 @@ void wirePortCommands(MainFrame &frame)
     }
     if (QAction *a = frame.action(QStringLiteral("AppFirmwareUpgrade"))) {
         a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, &frame, [&frame] {
-            auto *dialog = dialogInstance<FirmwareDialog>(&frame);
-            dialog->setLanguage(uiLanguage());
-            dialog->setPort(downloadPortOf(frame));
-            dialog->exec();
-        });
+        QObject::connect(a, &QAction::triggered, &frame,
+                         [&frame] { portDialog<FirmwareDialog>(frame)->exec(); });
     }
 }
 
