@@ -7,7 +7,6 @@
 #include "language/uilanguage.h"
 #include "settings/devicehelp.h"
 #include "settings/projectsettings.h"
-#include "settings/settingsrules.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "text/gbk.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace brevix {
 
