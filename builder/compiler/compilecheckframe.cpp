@@ -69,6 +69,7 @@ void CompileCheckFrame::setHeaders()
 int CompileCheckFrame::setRows(const std::vector<CheckRow> &rows)
 {
     clear();
+    m_rows = rows;
     int errors = 0;
     for (const CheckRow &row : rows) {
         auto *item = new QTreeWidgetItem(m_list);
@@ -85,9 +86,20 @@ int CompileCheckFrame::setRows(const std::vector<CheckRow> &rows)
     return errors;
 }
 
+void CompileCheckFrame::retranslate()
+{
+    if (m_rows.empty()) {
+        clear();
+        return;
+    }
+    const std::vector<CheckRow> rows = m_rows;
+    setRows(rows);
+}
+
 void CompileCheckFrame::clear()
 {
     m_list->clear();
+    m_rows.clear();
     setHeaders();
     m_label->setText(
         uiText(QStringLiteral("编译错误信息:"), QStringLiteral("The compiler error messages:")));

@@ -26,6 +26,8 @@ public:
     // Fills the list with the rows of a check (clears it first); returns the error count.
     int setRows(const std::vector<CheckRow> &rows);
     void clear();
+    // Shows the same rows again in the interface language of now.
+    void retranslate();
     int rowCount() const;
     QTreeWidget *list() const { return m_list; }
     QLabel *countLabel() const { return m_label; }
@@ -47,6 +49,7 @@ private:
     QLabel *m_label = nullptr;
     QTreeWidget *m_list = nullptr;
     QToolButton *m_close = nullptr;
+    std::vector<CheckRow> m_rows;
 };
 
 } // namespace brevix

@@ -107,6 +107,8 @@ void wireBuildCommands(MainFrame &frame)
     frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
     QObject::connect(checkFrame, &CompileCheckFrame::closed, dock, &QWidget::hide);
+    QObject::connect(&frame, &MainFrame::languageChanged, checkFrame,
+                     &CompileCheckFrame::retranslate);
     QObject::connect(checkFrame, &CompileCheckFrame::hintChanged, &frame,
                      [&frame](const QString &hint) { frame.setStatusText(0, hint); });
     QObject::connect(

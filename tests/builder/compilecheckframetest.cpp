@@ -50,6 +50,14 @@ private slots:
                  QStringLiteral("指示灯"));
         QCOMPARE(frame.list()->headerItem()->text(CompileCheckFrame::PageColumn),
                  QStringLiteral("错误画面/模块"));
+        // A switch of language while the list is up shows the same rows in the new language.
+        setUiLanguage(Language::English);
+        frame.retranslate();
+        QCOMPARE(frame.rowCount(), 2);
+        QCOMPARE(frame.list()->topLevelItem(0)->text(CompileCheckFrame::TypeColumn),
+                 QStringLiteral("Lamp"));
+        QCOMPARE(frame.countLabel()->text(), uiText(errorListLabel(2)));
+        setUiLanguage(Language::Chinese);
         QVERIFY(frame.list()->isColumnHidden(CompileCheckFrame::SlotColumn));
     }
 
