@@ -90,8 +90,11 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
             {QStringLiteral("更新包已保存在: "), QStringLiteral("The update package is in: ")});
     };
     h.askPackagePath = [&frame](const QString &proposed) {
-        return QFileDialog::getSaveFileName(&frame, QStringLiteral("保存项目文件"), proposed,
-                                            QStringLiteral("Dat文件 (*.Dat);;All Files (*)"));
+        return QFileDialog::getSaveFileName(
+            &frame, uiText(QStringLiteral("保存项目文件"), QStringLiteral("Save project file")),
+            proposed,
+            uiText(QStringLiteral("Dat文件 (*.Dat);;All Files (*)"),
+                   QStringLiteral("Dat files (*.Dat);;All Files (*)")));
     };
     return h;
 }
