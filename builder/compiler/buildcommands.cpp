@@ -85,8 +85,6 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
     // The list is up before the summary box, so the faults can be read while it is open.
     if (h.setCheckListVisible)
         h.setCheckListVisible(check.hasErrors());
-    else if (h.checkFrame)
-        h.checkFrame->setVisible(check.hasErrors());
     if (check.keyCellsLowered > 0)
         warn(h.window, keyLedCellsMessage());
     if (check.hasErrors()) {

@@ -22,7 +22,7 @@ struct BuildCommandHooks
     QWidget *window = nullptr;
     Project *project = nullptr;
     CompileCheckFrame *checkFrame = nullptr;
-    // Shows or hides the window around the check list; the list itself when empty.
+    // Shows or hides the window around the check list.
     std::function<void(bool)> setCheckListVisible;
     std::function<QString()> projectPath;
     std::function<void()> save;

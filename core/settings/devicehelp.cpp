@@ -4,11 +4,6 @@ namespace brevix {
 
 namespace {
 
-QString escaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
 // octalFrom: the family index when the list is a bit list (octal devices are bit devices), else -1.
 QString deviceRows(const std::vector<DeviceEntry> &devices, int octalFrom, Language language)
 {
@@ -28,7 +23,7 @@ QString deviceRows(const std::vector<DeviceEntry> &devices, int octalFrom, Langu
         else
             addressing = zh ? QStringLiteral("十进制编号") : QStringLiteral("decimal numbers");
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
-                    .arg(escaped(d.name), escaped(deviceRangeText(d)), addressing);
+                    .arg(d.name.toHtmlEscaped(), deviceRangeText(d).toHtmlEscaped(), addressing);
     }
     return rows;
 }
@@ -66,7 +61,7 @@ QString deviceHelpPage(int familyIndex, const QString &familyName, const DeviceL
                        Language language)
 {
     const bool zh = language == Language::Chinese;
-    const QString name = escaped(familyName);
+    const QString name = familyName.toHtmlEscaped();
     QString html =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
                        "<title>%2</title>\n<style>body{font-family:sans-serif;margin:2em}"
