@@ -1,6 +1,6 @@
 #include "infocommand.h"
 
-#include "model/elementkindname.h"
+#include "model/elementkind.h"
 #include "model/projectfile.h"
 #include "settings/devicedatabase.h"
 #include "settings/projectsettings.h"

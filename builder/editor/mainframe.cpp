@@ -3,6 +3,7 @@
 #include "editor/elementdialogs.h"
 #include "editor/pagecanvas.h"
 #include "editor/structurep.h"
+#include "model/elementkind.h"
 #include "model/projectfile.h"
 
 #include <QActionGroup>

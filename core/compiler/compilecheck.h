@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/elementkind.h"
 #include "model/project.h"
 #include "settings/devicedatabase.h"
 #include "text/message.h"
@@ -38,9 +39,6 @@ struct CheckResult
 // adds the warnings about values the compiled records cannot hold. Errors block a build;
 // warnings do not.
 CheckResult StartCheck(Project &project, const DeviceLists &lists);
-
-// Element type name of a kind in both languages; empty for kinds without one.
-Message elementTypeName(int kind);
 
 // Texts of the check.
 Message keyLedCellsMessage();

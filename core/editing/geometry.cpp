@@ -1,5 +1,6 @@
 #include "editing/geometry.h"
 
+#include "model/elementkind.h"
 #include "model/project.h"
 #include "text/numbertext.h"
 

@@ -1,5 +1,6 @@
 #include "editing/placement.h"
 
+#include "model/elementkind.h"
 #include "model/project.h"
 
 #include <algorithm>
@@ -10,64 +11,10 @@ QSize placementSize(int kind, int textSize)
 {
     static const QSize textSizes[] = {{52, 18},  {76, 26},  {98, 32},
                                       {148, 48}, {196, 64}, {288, 96}};
-    switch (kind) {
-    case 1:
+    if (isKind(kind, ElementKind::Text))
         return textSizes[std::clamp(textSize, 0, 5)];
-    case 2:
-        return {60, 26};
-    case 3:
-        return {20, 20};
-    case 4:
-    case 29:
-        return {200, 100};
-    case 5:
-        return {20, 60};
-    case 6:
-        return {16, 16};
-    case 7:
-    case 9:
-        return {132, 32};
-    case 8:
-    case 34:
-        return {80, 32};
-    case 10:
-        return {180, 28};
-    case 11:
-        return {158, 28};
-    case 12:
-    case 13:
-    case 14:
-    case 19:
-        return {302, 180};
-    case 15:
-        return {467, 180};
-    case 16:
-        return {60, 22};
-    case 17:
-        return {28, 40};
-    case 18:
-        return {61, 16};
-    case 20:
-    case 21:
-    case 22:
-        return {100, 50};
-    case 23:
-        return {100, 30};
-    case 24:
-    case 25:
-        return {30, 100};
-    case 26:
-    case 27:
-    case 28:
-        return {50, 50};
-    case 32:
-        return {228, 128};
-    case 33:
-    case 35:
-        return {300, 25};
-    default:
-        return {0, 0};
-    }
+    const KindInfo *info = kindInfo(kind);
+    return info ? info->defaultSize : QSize(0, 0);
 }
 
 QByteArray registerSampleText(int digits, int decimals, bool isSigned)
@@ -97,8 +44,8 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
 {
     PageRecord &r = project.record(page);
     const ProjectRecord &settings = project.settings();
-    switch (kind) {
-    case 1:
+    switch (ElementKind(kind)) {
+    case ElementKind::Text:
         r.BackColor[slot] = settings.LongA[52];
         r.ForeColor[slot] = settings.LongA[53];
         r.WordC[slot] = static_cast<std::uint16_t>(settings.LongA[51] * 256 + 0x2000);
@@ -106,18 +53,18 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         r.TextB[slot].setText(QStringLiteral("Text"));
         r.WordB[slot] = 1;
         break;
-    case 2:
+    case ElementKind::Register:
         r.TextA[slot].setBytes(registerSampleText(4, 0, false));
         r.AuxTextA[slot].setText(QStringLiteral("修改"));
         r.AuxTextB[slot].setText(QStringLiteral("Amend"));
         r.BackColor[slot] = 0xFFFFFF;
         break;
-    case 3:
+    case ElementKind::Lamp:
         r.ByteE[slot] = 0;
         r.TextA[slot].setText(QStringLiteral("OFF"));
         r.TextB[slot].setText(QStringLiteral("ON"));
         break;
-    case 4: {
+    case ElementKind::TrendGraph: {
         r.BackColor[slot] = 0;
         r.ForeColor[slot] = 0x6C6C6C;
         r.WordB[slot] = 0x0603;
@@ -132,14 +79,14 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         r.TextB[slot].setBytes(text.mid(50, 49));
         break;
     }
-    case 5:
+    case ElementKind::BarGraph:
         r.BackColor[slot] = 0x3A3A3A;
         r.ForeColor[slot] = 0xFF;
         r.WordC[slot] = 0;
         r.ByteB[slot] = 0;
         r.WordB[slot] = 0;
         break;
-    case 6:
+    case ElementKind::Picture:
         r.TextA[slot].clear();
         r.TextB[slot].clear();
         r.BackColor[slot] = 0xFFFFFF;
@@ -149,7 +96,7 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         r.LongA[slot] = r.LongB[slot] = 0;
         r.WordB[slot] = r.WordC[slot] = 0;
         break;
-    case 7: {
+    case ElementKind::DynamicText: {
         r.WordC[slot] = 0x2100;
         r.ByteA[slot] = 1;
         r.TextA[slot].setText(QStringLiteral("动态文字串0000"));
@@ -168,7 +115,7 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         }
         break;
     }
-    case 8:
+    case ElementKind::FunctionKey:
         r.TextA[slot].setText(QStringLiteral("功能键"));
         r.TextB[slot].setText(QStringLiteral("FunKey"));
         r.BackColor[slot] = 0x00FF00;
@@ -177,44 +124,44 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         r.LongA[slot] = r.LongB[slot] = 0;
         r.WordE[slot] = 0;
         break;
-    case 9:
+    case ElementKind::AsciiChinese:
         r.TextA[slot].setText(QStringLiteral("ASCII中文"));
         r.BackColor[slot] = 0xFFFFFF;
         r.ByteA[slot] = 10;
         break;
-    case 10:
-    case 11:
-        r.TextA[slot].setText(kind == 10 ? QStringLiteral("YYYY年MM月DD日")
-                                         : QStringLiteral("HH时MM分SS秒"));
+    case ElementKind::Date:
+    case ElementKind::Time:
+        r.TextA[slot].setText(isKind(kind, ElementKind::Date) ? QStringLiteral("YYYY年MM月DD日")
+                                                              : QStringLiteral("HH时MM分SS秒"));
         r.ByteB[slot] = 0;
         r.WordD[slot] = 1;
         r.WordC[slot] = 0x0100;
         r.BackColor[slot] = 0xFFFFFF;
         break;
-    case 20:
-    case 21:
-    case 22:
+    case ElementKind::Rectangle:
+    case ElementKind::Rectangle21:
+    case ElementKind::Rectangle22:
         r.ByteB[slot] = 0;
-        r.WordC[slot] = static_cast<std::uint16_t>(kind - 20);
+        r.WordC[slot] = static_cast<std::uint16_t>(kind - kindCode(ElementKind::Rectangle));
         r.BackColor[slot] = 0xD8E9EC;
         r.ForeColor[slot] = 0xFFFFFF;
         break;
-    case 25:
+    case ElementKind::Scale:
         r.WordA[slot] = 5;
         r.ByteA[slot] = 2;
         r.WordB[slot] = 2;
         r.WordD[slot] = 1;
         break;
-    case 26:
+    case ElementKind::Ellipse:
         r.ByteB[slot] = 0;
         r.WordD[slot] = 1;
         r.BackColor[slot] = 0xFFFFFF;
         r.ForeColor[slot] = 0;
         break;
-    case 27:
+    case ElementKind::Line:
         r.WordC[slot] = 1;
         break;
-    case 34:
+    case ElementKind::BitSwitch:
         r.BackColor[slot] = 0xD8E9EC;
         r.ForeColor[slot] = 0;
         r.LongA[slot] = 0x1EFF1E;

@@ -2,6 +2,7 @@
 
 #include "compiler/compilecheck.h"
 #include "editing/geometry.h"
+#include "model/elementkind.h"
 #include "model/pagerecord.h"
 
 namespace brevix {

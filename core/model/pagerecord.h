@@ -16,7 +16,8 @@ constexpr int kUsableSlots = 200; // slot 200 is never given out
 constexpr int kListPoolSize = 5025;
 constexpr int kRecordCount = 241; // record 0 = project settings, 1..240 = pages
 constexpr int kMaxPage = 240;
-constexpr int kFirstListSlot = 135; // slots 135..199 own state-text lists
+constexpr int kFirstListSlot = 135;      // slots 135..199 own state-text lists
+constexpr int kFirstShortListSlot = 150; // 135..149 hold 100 states, 150..199 hold 20
 constexpr std::size_t kPageRecordSize = 197188;
 
 // One page (or, as record 0, the project settings): a structure of arrays, one entry per slot.
@@ -105,32 +106,6 @@ enum PageStringEntry : int {
     CustomHeightText = 103,
 };
 constexpr int kKeyJumpCount = 22;
-
-// Element type codes kept in Kind.
-enum class ElementKind : std::uint8_t {
-    Empty = 0,
-    Text = 1,
-    Register = 2,
-    Lamp = 3,
-    TrendGraph = 4,
-    BarGraph = 5,
-    Picture = 6,
-    DynamicText = 7,
-    FunctionKey = 8,
-    AsciiChinese = 9,
-    Date = 10,
-    Time = 11,
-    Rectangle = 20, // 21..24 are drawing variants of the rectangle family
-    Scale = 25,
-    Ellipse = 26,
-    Line = 27,
-    BitSwitch = 34,
-};
-
-constexpr bool isRectangleFamily(int kind)
-{
-    return kind >= 20 && kind <= 24;
-}
 
 // Format markers written on save and checked on open.
 constexpr std::uint8_t kFormatMarkerByte = 168;   // Kind[198]

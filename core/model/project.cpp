@@ -1,25 +1,12 @@
 #include "model/project.h"
 
+#include "model/elementkind.h"
 #include "model/panelmodel.h"
 #include "text/numbertext.h"
 
 #include <cstring>
 
 namespace brevix {
-
-namespace {
-
-bool isListKind(int kind)
-{
-    return kind == 7 || (kind >= 12 && kind <= 15) || kind == 19 || kind == 33;
-}
-
-bool isReservedListKind(int kind)
-{
-    return kind >= 12 && kind <= 15;
-}
-
-} // namespace
 
 Project::Project() : m_records(new PageRecord[kRecordCount])
 {
@@ -81,14 +68,13 @@ int Project::pageCount() const
 std::optional<int> Project::FindFreeSlot(int page, int kind) const
 {
     const PageRecord &r = record(page);
-    const int start = isListKind(kind) ? kFirstListSlot : 0;
-    for (int s = start; s < kUsableSlots; ++s) {
-        if (r.Kind[s] != 0)
-            continue;
-        if (isReservedListKind(kind) && s > 149)
-            return std::nullopt;
-        return s;
-    }
+    const KindInfo *info = kindInfo(kind);
+    const SlotRange range = info ? info->slotRange : SlotRange::AnySlot;
+    const int start = range == SlotRange::AnySlot ? 0 : kFirstListSlot;
+    const int end = range == SlotRange::HundredStateSlots ? kFirstShortListSlot : kUsableSlots;
+    for (int s = start; s < end; ++s)
+        if (r.Kind[s] == 0)
+            return s;
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 target_sources(brevixcore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/clipboardtransfer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datafolder.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/elementkindname.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/elementkind.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gzipfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panelmodel.cpp

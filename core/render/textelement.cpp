@@ -1,3 +1,4 @@
+#include "model/elementkind.h"
 #include "render/elementpainters.h"
 #include "render/panelcolors.h"
 #include "render/panelfont.h"
