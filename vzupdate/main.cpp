@@ -3,6 +3,7 @@
 #include "devicelink/downloadrun.h"
 #include "devicelink/serialdriver.h"
 #include "model/workfolder.h"
+#include "text/interfacelanguage.h"
 #include "text/qttranslations.h"
 #include "updatewindow.h"
 
@@ -78,11 +79,9 @@ int main(int argc, char **argv)
     parser.process(*app);
 
     const QString langOption = parser.value(QStringLiteral("lang"));
-    const Language language = langOption == QLatin1String("en")   ? Language::English
-                              : langOption == QLatin1String("zh") ? Language::Chinese
-                              : QLocale::system().language() == QLocale::Chinese
-                                  ? Language::Chinese
-                                  : Language::English;
+    const Language language = InterfaceLanguage::fromCode(
+        langOption,
+        QLocale::system().language() == QLocale::Chinese ? Language::Chinese : Language::English);
     const QString image =
         parser.isSet(QStringLiteral("file"))
             ? parser.value(QStringLiteral("file"))
@@ -91,7 +90,8 @@ int main(int argc, char **argv)
         return runOnTerminal(parser.value(QStringLiteral("port")), image,
                              parser.isSet(QStringLiteral("time-sync")), language);
     useQtTranslations(language);
-    UpdateWindow window(image, language);
+    const InterfaceLanguage interfaceLanguage(language);
+    UpdateWindow window(image, interfaceLanguage);
     window.show();
     return app->exec();
 }

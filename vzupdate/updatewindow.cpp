@@ -1,5 +1,7 @@
 #include "updatewindow.h"
 
+#include "text/interfacelanguage.h"
+
 #include "devicelink/downloadrun.h"
 #include "devicelink/downloadtexts.h"
 #include "devicelink/portchoice.h"
@@ -25,20 +27,21 @@ const Message kUnconfirmed{
 
 } // namespace
 
-UpdateWindow::UpdateWindow(const QString &imagePath, Language language, QWidget *parent)
+UpdateWindow::UpdateWindow(const QString &imagePath, const InterfaceLanguage &language,
+                           QWidget *parent)
     : QWidget(parent), m_imagePath(imagePath), m_language(language), m_ports(new QComboBox(this)),
-      m_start(new QPushButton(kStart.text(language), this)), m_status(new QLabel(this)),
+      m_start(new QPushButton(kStart.text(language.current()), this)), m_status(new QLabel(this)),
       m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("VZUpdate"));
-    setWindowTitle(kTitle.text(language));
+    setWindowTitle(kTitle.text(language.current()));
     m_ports->setEditable(true);
     m_ports->setInsertPolicy(QComboBox::NoInsert);
     m_ports->setMinimumWidth(240);
     m_progress->setRange(0, 100);
-    m_status->setText(downloadtext::kReady.text(language));
+    m_status->setText(downloadtext::kReady.text(language.current()));
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(kPort.text(language), this), 0, 0);
+    layout->addWidget(new QLabel(kPort.text(language.current()), this), 0, 0);
     layout->addWidget(m_ports, 0, 1);
     layout->addWidget(m_start, 0, 2);
     layout->addWidget(m_status, 1, 0, 1, 3);
@@ -64,20 +67,21 @@ void UpdateWindow::start()
     m_running = true;
     m_start->setEnabled(false);
     DownloadRun run(m_driver, m_registers);
-    run.setLanguage(m_language);
+    run.setLanguage(m_language.current());
     run.setPort(m_ports->currentText().trimmed());
     run.setImageFile(m_imagePath);
     connect(&run, &DownloadRun::statusChanged, m_status,
-            [this](const Message &m) { m_status->setText(m.text(m_language)); });
+            [this](const Message &m) { m_status->setText(m.text(m_language.current())); });
     connect(&run, &DownloadRun::progressChanged, m_progress, &QProgressBar::setValue);
     const DownloadReport report = run.run();
     m_running = false;
     m_start->setEnabled(true);
     if (report.outcome == DownloadOutcome::PortFailed)
         QMessageBox::information(this, downloadtext::kPortBusyTitle,
-                                 downloadtext::kPortBusyBox.text(m_language));
+                                 downloadtext::kPortBusyBox.text(m_language.current()));
     else if (report.succeeded())
-        m_status->setText((report.fullyConfirmed() ? kDone : kUnconfirmed).text(m_language));
+        m_status->setText(
+            (report.fullyConfirmed() ? kDone : kUnconfirmed).text(m_language.current()));
 }
 
 } // namespace brevix

@@ -13,20 +13,23 @@ class QPushButton;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 // The customer's window: choose the port, press Start, watch the project go into the panel.
 class UpdateWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    UpdateWindow(const QString &imagePath, Language language, QWidget *parent = nullptr);
+    UpdateWindow(const QString &imagePath, const InterfaceLanguage &language,
+                 QWidget *parent = nullptr);
     void setPort(const QString &port);
 
 private:
     void start();
 
     QString m_imagePath;
-    Language m_language;
+    const InterfaceLanguage &m_language;
     QorCommDriver m_driver;
     RegisterImage m_registers;
     bool m_running = false;

@@ -3,7 +3,6 @@
 #include "compiler/compilecheck.h"
 #include "compiler/compilecheckframe.h"
 #include "compiler/kxbuilder.h"
-#include "language/uilanguage.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 #include "model/workfolder.h"
@@ -22,9 +21,9 @@ namespace brevix {
 
 namespace {
 
-void warn(QWidget *window, const Message &message)
+void warn(const BuildCommandHooks &h, const Message &message)
 {
-    QMessageBox::warning(window, kBuilderTitle, uiText(message));
+    QMessageBox::warning(h.window, kBuilderTitle, message.text(h.language));
 }
 
 // The companion programs sit beside the editor when installed; in the build tree each has its
@@ -86,14 +85,14 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
     if (h.setCheckListVisible)
         h.setCheckListVisible(check.hasErrors());
     if (check.keyCellsLowered > 0)
-        warn(h.window, keyLedCellsMessage());
+        warn(h, keyLedCellsMessage());
     if (check.hasErrors()) {
-        warn(h.window, errorSummaryMessage(check.errorCount()));
+        warn(h, errorSummaryMessage(check.errorCount()));
         return PrologueOutcome::CheckFailed;
     }
     const int start = ProjectSettings(project.settings()).InitialPage();
     if (!project.PageExists(start)) {
-        warn(h.window, missingStartPageMessage(start));
+        warn(h, missingStartPageMessage(start));
         if (h.showWorkingParameters)
             h.showWorkingParameters();
         return PrologueOutcome::NoStartPage;
@@ -102,7 +101,7 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
     // A project that has never been given a file name has no folder for its pictures and macro
     // store, so it is saved before anything is built from it.
     if (path.isEmpty() || path == kUnsavedProjectPath) {
-        warn(h.window, saveFirstMessage());
+        warn(h, saveFirstMessage());
         if (h.save)
             h.save();
         return PrologueOutcome::Unsaved;
@@ -113,7 +112,7 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
         built = BuildDownloadImage(project, inputs);
     const WorkFolder work;
     if (!built.ok || !work.ensureExists() || !writeBuildOutput(built, work.path())) {
-        warn(h.window, built.error.isEmpty() ? compilerFailedMessage() : built.error);
+        warn(h, built.error.isEmpty() ? compilerFailedMessage() : built.error);
         return PrologueOutcome::BuildFailed;
     }
     if (sizeText)
@@ -142,7 +141,8 @@ PrologueOutcome runBuildCommand(BuildCommand command, const BuildCommandHooks &h
     const WorkFolder work;
     switch (command) {
     case BuildCommand::Download:
-        status(uiText(QStringLiteral("编译成功: "), QStringLiteral("Compiler Succeed: ")) +
+        status(Message{QStringLiteral("编译成功: "), QStringLiteral("Compiler Succeed: ")}.text(
+                   h.language) +
                sizeText);
         if (h.showDownloadDialog)
             h.showDownloadDialog();
@@ -169,8 +169,8 @@ PrologueOutcome runBuildCommand(BuildCommand command, const BuildCommandHooks &h
         QFile::remove(data);
         const bool copied = QFile::copy(source, program);
         if (!QFile::copy(work.file(QStringLiteral("KX.bin")), data) || !copied)
-            warn(h.window, {QStringLiteral("无法写入更新包: ") + folder,
-                            QStringLiteral("Cannot write the update package: ") + folder});
+            warn(h, {QStringLiteral("无法写入更新包: ") + folder,
+                     QStringLiteral("Cannot write the update package: ") + folder});
         if (h.openFolder)
             h.openFolder(folder);
         break;

@@ -20,6 +20,7 @@ enum class BuildCommand { Download, OfflineSimulation, OnlineSimulation, UpdateP
 struct BuildCommandHooks
 {
     QWidget *window = nullptr;
+    Language language = Language::Chinese; // of the messages, as chosen when the command runs
     Project *project = nullptr;
     CompileCheckFrame *checkFrame = nullptr;
     // Shows or hides the window around the check list.

@@ -1,6 +1,6 @@
 #include "compiler/compilecheckframe.h"
 
-#include "language/uilanguage.h"
+#include "text/interfacelanguage.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +11,8 @@
 
 namespace brevix {
 
-CompileCheckFrame::CompileCheckFrame(QWidget *parent) : QWidget(parent)
+CompileCheckFrame::CompileCheckFrame(const InterfaceLanguage &language, QWidget *parent)
+    : QWidget(parent), m_language(language)
 {
     setObjectName(QStringLiteral("CompileCheckFrm"));
     setWindowTitle(QStringLiteral("编译失败"));
@@ -54,16 +55,18 @@ CompileCheckFrame::CompileCheckFrame(QWidget *parent) : QWidget(parent)
     });
     connect(m_list, &QTreeWidget::itemClicked, this, &CompileCheckFrame::rowClicked);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CompileCheckFrame::rowDoubleClicked);
+    connect(&m_language, &InterfaceLanguage::changed, this, &CompileCheckFrame::retranslate);
 }
 
 // Headers and hints follow the interface language of the moment the list is filled.
 void CompileCheckFrame::setHeaders()
 {
     m_list->setHeaderLabels(
-        {uiText(QStringLiteral("错误画面/模块"), QStringLiteral("Window/Module")),
-         uiText(QStringLiteral("错误元件"), QStringLiteral("Element")), QStringLiteral("slot"),
-         uiText(QStringLiteral("错 误 提 示"), QStringLiteral("Error message"))});
-    m_close->setToolTip(uiText(QStringLiteral("关闭"), QStringLiteral("Close")));
+        {m_language.text(QStringLiteral("错误画面/模块"), QStringLiteral("Window/Module")),
+         m_language.text(QStringLiteral("错误元件"), QStringLiteral("Element")),
+         QStringLiteral("slot"),
+         m_language.text(QStringLiteral("错 误 提 示"), QStringLiteral("Error message"))});
+    m_close->setToolTip(m_language.text(QStringLiteral("关闭"), QStringLiteral("Close")));
 }
 
 int CompileCheckFrame::setRows(const std::vector<CheckRow> &rows)
@@ -74,15 +77,15 @@ int CompileCheckFrame::setRows(const std::vector<CheckRow> &rows)
     for (const CheckRow &row : rows) {
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(PageColumn, row.pageCaption);
-        item->setText(TypeColumn, uiText(row.typeName));
+        item->setText(TypeColumn, m_language.text(row.typeName));
         item->setText(SlotColumn, QString::number(row.slot));
-        item->setText(MessageColumn, uiText(row.message));
+        item->setText(MessageColumn, m_language.text(row.message));
         if (row.severity == CheckSeverity::Warning)
             item->setForeground(MessageColumn, QColor(150, 100, 0));
         else
             ++errors;
     }
-    m_label->setText(uiText(errorListLabel(errors)));
+    m_label->setText(m_language.text(errorListLabel(errors)));
     return errors;
 }
 
@@ -101,8 +104,8 @@ void CompileCheckFrame::clear()
     m_list->clear();
     m_rows.clear();
     setHeaders();
-    m_label->setText(
-        uiText(QStringLiteral("编译错误信息:"), QStringLiteral("The compiler error messages:")));
+    m_label->setText(m_language.text(QStringLiteral("编译错误信息:"),
+                                     QStringLiteral("The compiler error messages:")));
 }
 
 int CompileCheckFrame::rowCount() const

@@ -12,6 +12,8 @@ class QTreeWidgetItem;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 // The error list of the compile check, docked at the bottom of the main window: one row per
 // faulty element; a click shows the hint in the status bar, a double click goes to the element.
 class CompileCheckFrame : public QWidget
@@ -21,7 +23,7 @@ class CompileCheckFrame : public QWidget
 public:
     enum Column { PageColumn = 0, TypeColumn = 1, SlotColumn = 2, MessageColumn = 3 };
 
-    explicit CompileCheckFrame(QWidget *parent = nullptr);
+    explicit CompileCheckFrame(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     // Fills the list with the rows of a check (clears it first); returns the error count.
     int setRows(const std::vector<CheckRow> &rows);
@@ -42,6 +44,7 @@ signals:
     void closed();
 
 private:
+    const InterfaceLanguage &m_language;
     void rowClicked(QTreeWidgetItem *item);
     void rowDoubleClicked(QTreeWidgetItem *item);
     void setHeaders();

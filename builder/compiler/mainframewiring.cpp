@@ -1,17 +1,15 @@
-// Wires the build commands (F6, F9, F10, F12), the compile check list, the interface language
-// of the dialogs, the start screen and the about box into the main window.
+#include "compiler/mainframewiring.h"
+
 #include "common/openlocal.h"
+#include "common/ownedwindow.h"
 #include "compiler/buildcommands.h"
 #include "compiler/compilecheckframe.h"
 #include "devicelink/downloaddialog.h"
 #include "devicelink/downloadportdialog.h"
 #include "devicelink/firmwaredialog.h"
 #include "devicelink/portchoice.h"
-#include "editor/elementdialogs.h"
+#include "editor/actionids.h"
 #include "editor/mainframe.h"
-#include "elements/dialoginstance.h"
-#include "language/languageswitch.h"
-#include "language/uilanguage.h"
 #include "start/aboutbox.h"
 #include "start/startscreen.h"
 
@@ -28,13 +26,6 @@ namespace brevix {
 
 namespace {
 
-void applyDialogLanguage(MainFrame &frame, Language language)
-{
-    const Result applied = switchLanguage(language, &frame);
-    if (!applied)
-        QMessageBox::warning(&frame, kBuilderTitle, uiText(applied.message()));
-}
-
 // The port chosen with F5 in this run, else the one kept in Builder.ini or the only one there is.
 QString downloadPortOf(MainFrame &frame)
 {
@@ -46,8 +37,7 @@ QString downloadPortOf(MainFrame &frame)
 // the download port.
 template <class Dialog> Dialog *portDialog(MainFrame &frame)
 {
-    auto *dialog = dialogInstance<Dialog>(&frame);
-    dialog->setLanguage(uiLanguage());
+    auto *dialog = ownedWindow<Dialog>(&frame, frame.session().interfaceLanguage);
     dialog->setPort(downloadPortOf(frame));
     return dialog;
 }
@@ -56,6 +46,7 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
 {
     BuildCommandHooks h;
     h.window = &frame;
+    h.language = frame.language();
     h.project = &frame.project();
     h.checkFrame = checkFrame;
     // The list stays up while the check finds errors and goes once it finds none.
@@ -63,7 +54,7 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
     h.projectPath = [&frame] { return frame.session().projectPath; };
     h.save = [&frame] { frame.Save(); };
     h.showWorkingParameters = [&frame] {
-        if (QAction *a = frame.action(QStringLiteral("AppWorkingParameters")); a && a->isEnabled())
+        if (QAction *a = frame.action(ActionId::AppWorkingParameters); a && a->isEnabled())
             a->trigger();
     };
     h.statusText = [&frame] { return frame.statusPanel(0)->text(); };
@@ -73,31 +64,34 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
         dialog->setFolder(frame.session().work.path());
         dialog->exec();
     };
-    h.startDetached = [](const QString &program, const QString &folder) {
+    h.startDetached = [&frame](const QString &program, const QString &folder) {
         // The simulator speaks the editor's language.
         QProcess process;
         process.setProgram(program);
         process.setWorkingDirectory(folder);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("BREVIX_LANG"),
-                           uiChinese() ? QStringLiteral("zh") : QStringLiteral("en"));
+        environment.insert(QStringLiteral("BREVIX_LANG"), frame.session().interfaceLanguage.code());
         process.setProcessEnvironment(environment);
         return process.startDetached();
     };
     h.openFolder = [&frame](const QString &folder) {
         openLocalPath(
-            &frame, folder,
+            &frame, frame.language(), folder,
             {QStringLiteral("更新包已保存在: "), QStringLiteral("The update package is in: ")});
     };
     h.askPackagePath = [&frame](const QString &proposed) {
         return QFileDialog::getSaveFileName(
-            &frame, uiText(QStringLiteral("保存项目文件"), QStringLiteral("Save project file")),
+            &frame,
+            frame.session().text(QStringLiteral("保存项目文件"),
+                                 QStringLiteral("Save project file")),
             proposed,
-            uiText(QStringLiteral("Dat文件 (*.Dat);;All Files (*)"),
-                   QStringLiteral("Dat files (*.Dat);;All Files (*)")));
+            frame.session().text(QStringLiteral("Dat文件 (*.Dat);;All Files (*)"),
+                                 QStringLiteral("Dat files (*.Dat);;All Files (*)")));
     };
     return h;
 }
+
+} // namespace
 
 void wireBuildCommands(MainFrame &frame)
 {
@@ -105,13 +99,11 @@ void wireBuildCommands(MainFrame &frame)
     dock->setObjectName(QStringLiteral("CompileCheckDock"));
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     dock->setTitleBarWidget(new QWidget(dock));
-    auto *checkFrame = new CompileCheckFrame(dock);
+    auto *checkFrame = new CompileCheckFrame(frame.session().interfaceLanguage, dock);
     dock->setWidget(checkFrame);
     frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
     QObject::connect(checkFrame, &CompileCheckFrame::closed, dock, &QWidget::hide);
-    QObject::connect(&frame, &MainFrame::languageChanged, checkFrame,
-                     &CompileCheckFrame::retranslate);
     QObject::connect(checkFrame, &CompileCheckFrame::hintChanged, &frame,
                      [&frame](const QString &hint) { frame.setStatusText(0, hint); });
     QObject::connect(
@@ -119,7 +111,7 @@ void wireBuildCommands(MainFrame &frame)
         [&frame](const QString &caption, int slot) { frame.LookupFrmShow(caption, slot); });
 
     const auto wire = [&frame, checkFrame, dock](const char *name, BuildCommand command) {
-        QAction *a = frame.action(QString::fromLatin1(name));
+        QAction *a = frame.action(name);
         if (!a)
             return;
         a->setEnabled(true);
@@ -129,10 +121,10 @@ void wireBuildCommands(MainFrame &frame)
             runBuildCommand(command, hooksFor(frame, checkFrame, dock));
         });
     };
-    wire("AppDownload", BuildCommand::Download);
-    wire("DebugOffline", BuildCommand::OfflineSimulation);
-    wire("DebugOnline", BuildCommand::OnlineSimulation);
-    wire("AppUpdatePackage", BuildCommand::UpdatePackage);
+    wire(ActionId::AppDownload, BuildCommand::Download);
+    wire(ActionId::DebugOffline, BuildCommand::OfflineSimulation);
+    wire(ActionId::DebugOnline, BuildCommand::OnlineSimulation);
+    wire(ActionId::AppUpdatePackage, BuildCommand::UpdatePackage);
 }
 
 // F5 chooses the port that download and firmware upgrade open; it is kept in Builder.ini at once
@@ -140,7 +132,7 @@ void wireBuildCommands(MainFrame &frame)
 void wirePortCommands(MainFrame &frame)
 {
     frame.setStatusText(2, downloadPortStatusText(downloadPortOf(frame)));
-    if (QAction *a = frame.action(QStringLiteral("AppPortSettings"))) {
+    if (QAction *a = frame.action(ActionId::AppPortSettings)) {
         a->setEnabled(true);
         QObject::connect(a, &QAction::triggered, &frame, [&frame] {
             auto *dialog = portDialog<DownloadPortDialog>(frame);
@@ -152,7 +144,7 @@ void wirePortCommands(MainFrame &frame)
             frame.setStatusText(2, downloadPortStatusText(dialog->port()));
         });
     }
-    if (QAction *a = frame.action(QStringLiteral("AppFirmwareUpgrade"))) {
+    if (QAction *a = frame.action(ActionId::AppFirmwareUpgrade)) {
         a->setEnabled(true);
         QObject::connect(a, &QAction::triggered, &frame,
                          [&frame] { portDialog<FirmwareDialog>(frame)->exec(); });
@@ -161,14 +153,14 @@ void wirePortCommands(MainFrame &frame)
 
 void wireStartAndAbout(MainFrame &frame)
 {
-    if (QAction *about = frame.action(QStringLiteral("HelpAbout"))) {
+    if (QAction *about = frame.action(ActionId::HelpAbout)) {
         about->setEnabled(true);
         QObject::connect(about, &QAction::triggered, &frame,
-                         [&frame] { dialogInstance<AboutBox>(&frame)->exec(); });
+                         [&frame] { ownedWindow<AboutBox>(&frame)->exec(); });
     }
     QObject::connect(&frame, &MainFrame::startScreenWanted, &frame, [&frame] {
-        StartScreen *screen = dialogInstance<StartScreen>(&frame);
-        QAction *recent = frame.action(QStringLiteral("FileRecent"));
+        StartScreen *screen = ownedWindow<StartScreen>(&frame, frame.session().interfaceLanguage);
+        QAction *recent = frame.action(ActionId::FileRecent);
         screen->setRecentPath(recent ? recent->property("path").toString() : QString());
         screen->setChoiceHandler([&frame](StartScreen::Choice choice) {
             switch (choice) {
@@ -191,27 +183,5 @@ void wireStartAndAbout(MainFrame &frame)
         screen->run();
     });
 }
-
-void wireLanguage(MainFrame &frame)
-{
-    setUiLanguage(frame.language());
-    QObject::connect(&frame, &MainFrame::languageChanged, &frame,
-                     [&frame](Language language) { applyDialogLanguage(frame, language); });
-    // The designed texts are Chinese; a stored English choice is applied once the window is up.
-    if (frame.language() == Language::English)
-        QTimer::singleShot(0, &frame, [&frame] { applyDialogLanguage(frame, Language::English); });
-}
-
-const bool registered = [] {
-    registerMainFrameHook([](MainFrame &frame) {
-        wireLanguage(frame);
-        wireBuildCommands(frame);
-        wirePortCommands(frame);
-        wireStartAndAbout(frame);
-    });
-    return true;
-}();
-
-} // namespace
 
 } // namespace brevix

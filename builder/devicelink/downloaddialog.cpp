@@ -1,5 +1,7 @@
 #include "devicelink/downloaddialog.h"
 
+#include "text/interfacelanguage.h"
+
 #include "devicelink/downloadtexts.h"
 #include "devicelink/eventwait.h"
 
@@ -16,10 +18,10 @@
 
 namespace brevix {
 
-DownloadDialog::DownloadDialog(QWidget *parent)
-    : QDialog(parent), m_label(new QLabel(this)), m_progress(new QProgressBar(this)),
-      m_memo(new QPlainTextEdit(this)), m_cancel(new QPushButton(this)),
-      m_timeSyncButton(new QPushButton(this))
+DownloadDialog::DownloadDialog(const InterfaceLanguage &language, QWidget *parent)
+    : QDialog(parent), m_language(language), m_label(new QLabel(this)),
+      m_progress(new QProgressBar(this)), m_memo(new QPlainTextEdit(this)),
+      m_cancel(new QPushButton(this)), m_timeSyncButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("DownloadForm"));
     m_label->setObjectName(QStringLiteral("Label1"));
@@ -50,7 +52,8 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     connect(m_cancel, &QPushButton::clicked, this, &DownloadDialog::cancelClicked);
     connect(m_timeSyncButton, &QPushButton::clicked, this, &DownloadDialog::toggleTimeSync);
     m_status = downloadtext::kReadyInitial;
-    setLanguage(m_language);
+    retranslate();
+    connect(&m_language, &InterfaceLanguage::changed, this, &DownloadDialog::retranslate);
 
     setFixedSize(440, kCompactHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -60,26 +63,25 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     }
 }
 
-void DownloadDialog::setLanguage(Language language)
+void DownloadDialog::retranslate()
 {
-    m_language = language;
-    m_cancel->setText(downloadtext::kCancel.text(language));
+    m_cancel->setText(downloadtext::kCancel.text(m_language.current()));
     showTimeSync();
     showStatus(m_status);
     if (!m_running)
-        setWindowTitle(downloadtext::kCaption.text(language));
+        setWindowTitle(downloadtext::kCaption.text(m_language.current()));
 }
 
 void DownloadDialog::showStatus(const Message &status)
 {
     m_status = status;
-    m_label->setText(status.text(m_language));
+    m_label->setText(status.text(m_language.current()));
 }
 
 void DownloadDialog::showTimeSync()
 {
-    m_timeSyncButton->setText(
-        (m_timeSync ? downloadtext::kTimeSyncOn : downloadtext::kTimeSyncOff).text(m_language));
+    m_timeSyncButton->setText((m_timeSync ? downloadtext::kTimeSyncOn : downloadtext::kTimeSyncOff)
+                                  .text(m_language.current()));
     QPalette palette = m_timeSyncButton->palette();
     palette.setColor(QPalette::ButtonText, m_timeSync ? Qt::blue : Qt::black);
     m_timeSyncButton->setPalette(palette);
@@ -98,7 +100,7 @@ void DownloadDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_running)
         return;
-    setWindowTitle(downloadtext::kCaption.text(m_language));
+    setWindowTitle(downloadtext::kCaption.text(m_language.current()));
     m_memo->hide();
     setFixedHeight(kCompactHeight);
     m_memo->clear();
@@ -135,7 +137,7 @@ void DownloadDialog::startRun()
     m_run = &run;
     m_running = true;
     m_cancelFlag = false;
-    run.setLanguage(m_language);
+    run.setLanguage(m_language.current());
     run.setPort(m_port);
     run.setImageFile(QDir(m_folder).filePath(QStringLiteral("KX.bin")));
     run.setPictureFile(QDir(m_folder).filePath(QStringLiteral("SPI.bin")));
@@ -144,7 +146,7 @@ void DownloadDialog::startRun()
     connect(&run, &DownloadRun::progressChanged, m_progress, &QProgressBar::setValue);
     connect(&run, &DownloadRun::logLine, m_memo, &QPlainTextEdit::appendPlainText);
     connect(&run, &DownloadRun::pictureStageStarted, this, [this] {
-        setWindowTitle(downloadtext::kPictureCaption.text(m_language));
+        setWindowTitle(downloadtext::kPictureCaption.text(m_language.current()));
         m_memo->show();
         setFixedHeight(kLogHeight);
     });
@@ -164,7 +166,7 @@ void DownloadDialog::startRun()
     switch (m_report.outcome) {
     case DownloadOutcome::PortFailed:
         QMessageBox::information(this, downloadtext::kPortBusyTitle,
-                                 downloadtext::kPortBusyBox.text(m_language));
+                                 downloadtext::kPortBusyBox.text(m_language.current()));
         return;
     case DownloadOutcome::Done:
     case DownloadOutcome::PictureFailed:

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 // The download dialog: finds the panel on the download port and sends KX.bin (then SPI.bin)
 // from the working folder. The run starts 50 ms after the dialog shows and keeps the window
 // live through its waits, so Cancel and the time-sync button work during a transfer.
@@ -26,9 +28,8 @@ public:
     static constexpr int kCompactHeight = 132;
     static constexpr int kLogHeight = 380;
 
-    explicit DownloadDialog(QWidget *parent = nullptr);
+    explicit DownloadDialog(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
-    void setLanguage(Language language);
     void setPort(const QString &port) { m_port = port; }
     // The folder holding KX.bin and SPI.bin (the working folder).
     void setFolder(const QString &folder) { m_folder = folder; }
@@ -47,13 +48,15 @@ protected:
     void reject() override;
 
 private:
+    // Texts in the interface language, again whenever it changes.
+    void retranslate();
     void startRun();
     void cancelClicked();
     void toggleTimeSync();
     void showTimeSync();
     void showStatus(const Message &status);
 
-    Language m_language = Language::Chinese;
+    const InterfaceLanguage &m_language;
     QString m_port;
     QString m_folder;
     int m_closingPause = 1600;

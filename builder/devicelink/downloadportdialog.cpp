@@ -1,5 +1,7 @@
 #include "devicelink/downloadportdialog.h"
 
+#include "text/interfacelanguage.h"
+
 #include "devicelink/portchoice.h"
 
 #include <QComboBox>
@@ -27,9 +29,9 @@ const Message kNoPorts{
 
 } // namespace
 
-DownloadPortDialog::DownloadPortDialog(QWidget *parent)
-    : QDialog(parent), m_label(new QLabel(this)), m_ports(new QComboBox(this)),
-      m_ok(new QPushButton(this)), m_cancel(new QPushButton(this)),
+DownloadPortDialog::DownloadPortDialog(const InterfaceLanguage &language, QWidget *parent)
+    : QDialog(parent), m_language(language), m_label(new QLabel(this)),
+      m_ports(new QComboBox(this)), m_ok(new QPushButton(this)), m_cancel(new QPushButton(this)),
       m_help(new QPushButton(QStringLiteral("?"), this))
 {
     setObjectName(QStringLiteral("setCOMpro"));
@@ -59,7 +61,8 @@ DownloadPortDialog::DownloadPortDialog(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_help, &QPushButton::clicked, this, &DownloadPortDialog::showPortInformation);
-    setLanguage(m_language);
+    retranslate();
+    connect(&m_language, &InterfaceLanguage::changed, this, &DownloadPortDialog::retranslate);
 
     // Centred across, 80 pixels from the top, as the editor has always placed it.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -69,14 +72,13 @@ DownloadPortDialog::DownloadPortDialog(QWidget *parent)
     }
 }
 
-void DownloadPortDialog::setLanguage(Language language)
+void DownloadPortDialog::retranslate()
 {
-    m_language = language;
-    setWindowTitle(kCaption.text(language));
-    m_label->setText(kPortLabel.text(language));
-    m_ok->setText(kOk.text(language));
-    m_cancel->setText(kCancel.text(language));
-    m_help->setToolTip(kDeviceManager.text(language));
+    setWindowTitle(kCaption.text(m_language.current()));
+    m_label->setText(kPortLabel.text(m_language.current()));
+    m_ok->setText(kOk.text(m_language.current()));
+    m_cancel->setText(kCancel.text(m_language.current()));
+    m_help->setToolTip(kDeviceManager.text(m_language.current()));
 }
 
 void DownloadPortDialog::setPort(const QString &port)
@@ -108,8 +110,8 @@ void DownloadPortDialog::showPortInformation()
             line += QStringLiteral("  (") + about + QLatin1Char(')');
         lines << line;
     }
-    QMessageBox::information(this, kDeviceManager.text(m_language),
-                             lines.isEmpty() ? kNoPorts.text(m_language)
+    QMessageBox::information(this, kDeviceManager.text(m_language.current()),
+                             lines.isEmpty() ? kNoPorts.text(m_language.current())
                                              : lines.join(QLatin1Char('\n')));
 }
 

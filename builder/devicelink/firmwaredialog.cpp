@@ -1,5 +1,7 @@
 #include "devicelink/firmwaredialog.h"
 
+#include "text/interfacelanguage.h"
+
 #include "devicelink/bootloaderrules.h"
 #include "devicelink/firmwareimages.h"
 #include "devicelink/portchoice.h"
@@ -31,9 +33,9 @@ const Message kInstructions{
 
 } // namespace
 
-FirmwareDialog::FirmwareDialog(QWidget *parent)
-    : QDialog(parent), m_panel(new QLabel(this)), m_portLabel(new QLabel(this)),
-      m_ports(new QComboBox(this)), m_variants(new QComboBox(this)),
+FirmwareDialog::FirmwareDialog(const InterfaceLanguage &language, QWidget *parent)
+    : QDialog(parent), m_language(language), m_panel(new QLabel(this)),
+      m_portLabel(new QLabel(this)), m_ports(new QComboBox(this)), m_variants(new QComboBox(this)),
       m_memo(new QPlainTextEdit(this)), m_start(new QPushButton(this)),
       m_progress(new QProgressBar(this))
 {
@@ -71,24 +73,25 @@ FirmwareDialog::FirmwareDialog(QWidget *parent)
     connect(&m_upgrade, &FirmwareUpgrade::versionHint, m_progress, &QWidget::setToolTip);
     connect(&m_upgrade, &FirmwareUpgrade::portFailed, this,
             [this](const Message &text, const Message &title) {
-                QMessageBox::information(this, title.text(m_language), text.text(m_language));
+                QMessageBox::information(this, title.text(m_language.current()),
+                                         text.text(m_language.current()));
             });
     connect(&m_upgrade, &FirmwareUpgrade::finished, this, [this] { m_start->setEnabled(true); });
     m_status = upgradetext::kReady;
-    setLanguage(m_language);
+    retranslate();
+    connect(&m_language, &InterfaceLanguage::changed, this, &FirmwareDialog::retranslate);
 
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void FirmwareDialog::setLanguage(Language language)
+void FirmwareDialog::retranslate()
 {
-    m_language = language;
-    setWindowTitle(upgradetext::kCaption.text(language));
-    m_portLabel->setText(kPortLabel.text(language));
-    m_start->setText(kStart.text(language));
-    m_memo->setPlainText(kInstructions.text(language));
+    setWindowTitle(upgradetext::kCaption.text(m_language.current()));
+    m_portLabel->setText(kPortLabel.text(m_language.current()));
+    m_start->setText(kStart.text(m_language.current()));
+    m_memo->setPlainText(kInstructions.text(m_language.current()));
     showStatus(m_status);
 }
 
@@ -124,7 +127,7 @@ void FirmwareDialog::reject()
 void FirmwareDialog::showStatus(const Message &status)
 {
     m_status = status;
-    m_panel->setText(status.text(m_language));
+    m_panel->setText(status.text(m_language.current()));
 }
 
 void FirmwareDialog::start()

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 // The firmware dialog: rewrites the panel's firmware through its boot loader with one of the
 // two images the program carries ("72M" or "112M").
 class FirmwareDialog : public QDialog
@@ -21,9 +23,8 @@ class FirmwareDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit FirmwareDialog(QWidget *parent = nullptr);
+    explicit FirmwareDialog(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
-    void setLanguage(Language language);
     // Presets the port list (from the download port).
     void setPort(const QString &port);
     QString port() const;
@@ -34,11 +35,13 @@ protected:
     void reject() override;
 
 private:
+    // Texts in the interface language, again whenever it changes.
+    void retranslate();
     void start();
     void showStatus(const Message &status);
     void fillInstructions();
 
-    Language m_language = Language::Chinese;
+    const InterfaceLanguage &m_language;
     QorCommDriver m_driver;
     FirmwareUpgrade m_upgrade{m_driver};
     Message m_status;

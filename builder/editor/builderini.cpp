@@ -31,7 +31,6 @@ BuilderSettings BuilderSettings::read(const QString &path)
     // A device path; an index 0..7 from an older file reads as /dev/ttyS0..7.
     s.comPort = readDownloadPort(ini);
     s.downMode = ini.value(kSection + QStringLiteral("DownMode"), 0).toInt();
-    s.chinese = ini.value(kSection + QStringLiteral("Language"), true).toBool();
     s.fontOptimisation = ini.value(kSection + QStringLiteral("N23"), false).toBool();
     s.showGrid = ini.value(kSection + QStringLiteral("N2"), true).toBool();
     s.saveBackup = SaveBackupSettings::read(ini);
@@ -41,7 +40,14 @@ BuilderSettings BuilderSettings::read(const QString &path)
     return s;
 }
 
-bool BuilderSettings::write(const QString &path) const
+Language BuilderSettings::readLanguage(const QString &path)
+{
+    const QSettings ini(path, QSettings::IniFormat);
+    return ini.value(kSection + QStringLiteral("Language"), true).toBool() ? Language::Chinese
+                                                                           : Language::English;
+}
+
+bool BuilderSettings::write(const QString &path, Language language) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings ini(path, QSettings::IniFormat);
@@ -50,7 +56,7 @@ bool BuilderSettings::write(const QString &path) const
     ini.setValue(kSection + QStringLiteral("GriY"), gridY);
     writeDownloadPort(ini, comPort);
     ini.setValue(kSection + QStringLiteral("DownMode"), downMode);
-    ini.setValue(kSection + QStringLiteral("Language"), chinese);
+    ini.setValue(kSection + QStringLiteral("Language"), language == Language::Chinese);
     ini.setValue(kSection + QStringLiteral("N23"), fontOptimisation);
     ini.setValue(kSection + QStringLiteral("N2"), showGrid);
     saveBackup.write(ini);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/savebackupsettings.h"
+#include "text/message.h"
 
 #include <QString>
 
@@ -17,7 +18,6 @@ struct BuilderSettings
     int gridY = 16;                                 // "GriY", 2..72
     QString comPort;                                // "ComPort": device path, empty = none
     int downMode = 0;                               // "DownMode"
-    bool chinese = true;                            // "Language"
     bool fontOptimisation = false;                  // "N23"
     bool showGrid = true;                           // "N2"
     SaveBackupSettings saveBackup;                  // "AutoSavBakFun", ..Interval, "AutoTempBakFun"
@@ -25,7 +25,9 @@ struct BuilderSettings
 
     // Reads path; a missing file gives the defaults above, a missing key its own default.
     static BuilderSettings read(const QString &path);
-    bool write(const QString &path) const;
+    // The interface language kept under "Language" (Chinese when absent).
+    static Language readLanguage(const QString &path);
+    bool write(const QString &path, Language language) const;
 
     // ~/.config/Brevix/Builder.ini (the folder is created when written).
     static QString defaultPath();

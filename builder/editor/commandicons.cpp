@@ -1,4 +1,5 @@
 #include "editor/commandicons.h"
+#include "editor/actionids.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -99,7 +100,7 @@ Drawing align(int n)
 const std::map<QString, Drawing> &drawings()
 {
     static const std::map<QString, Drawing> table = {
-        {QStringLiteral("FilePrint"),
+        {QString::fromLatin1(ActionId::FilePrint),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(220, 220, 220));
@@ -108,7 +109,7 @@ const std::map<QString, Drawing> &drawings()
              p.drawRect(5, 3, 10, 5);
              p.drawRect(5, 13, 10, 5);
          }},
-        {QStringLiteral("EditCut"),
+        {QString::fromLatin1(ActionId::EditCut),
          [](QPainter &p) {
              p.setPen(QPen(kInk, 1.5));
              p.drawLine(5, 2, 13, 13);
@@ -117,12 +118,12 @@ const std::map<QString, Drawing> &drawings()
              p.drawEllipse(3, 13, 5, 5);
              p.drawEllipse(12, 13, 5, 5);
          }},
-        {QStringLiteral("EditCopy"),
+        {QString::fromLatin1(ActionId::EditCopy),
          [](QPainter &p) {
              page(p, QRect(2, 2, 10, 12));
              page(p, QRect(7, 6, 10, 12));
          }},
-        {QStringLiteral("EditPaste"),
+        {QString::fromLatin1(ActionId::EditPaste),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(200, 160, 90));
@@ -131,33 +132,33 @@ const std::map<QString, Drawing> &drawings()
              p.drawRect(8, 8, 9, 10);
              p.fillRect(6, 2, 6, 3, kInk);
          }},
-        {QStringLiteral("ToolsNewPage"),
+        {QString::fromLatin1(ActionId::ToolsNewPage),
          [](QPainter &p) {
              page(p);
              plusBadge(p);
          }},
-        {QStringLiteral("ToolsPageAttributes"),
+        {QString::fromLatin1(ActionId::ToolsPageAttributes),
          [](QPainter &p) {
              page(p);
              p.setPen(kBlue);
              for (int y = 6; y < 16; y += 3)
                  p.drawLine(6, y, 13, y);
          }},
-        {QStringLiteral("EditCopyPage"),
+        {QString::fromLatin1(ActionId::EditCopyPage),
          [](QPainter &p) {
              page(p, QRect(2, 2, 10, 13));
              page(p, QRect(7, 5, 10, 13));
              label(p, QStringLiteral("C"), 8, kBlue);
          }},
-        {QStringLiteral("EditPastePage"),
+        {QString::fromLatin1(ActionId::EditPastePage),
          [](QPainter &p) {
              page(p, QRect(2, 2, 10, 13));
              page(p, QRect(7, 5, 10, 13));
              label(p, QStringLiteral("V"), 8, kGreen);
          }},
-        {QStringLiteral("ToolsStatistics"),
+        {QString::fromLatin1(ActionId::ToolsStatistics),
          [](QPainter &p) { label(p, QStringLiteral("Σ"), 14, kBlue); }},
-        {QStringLiteral("AppWorkingParameters"),
+        {QString::fromLatin1(ActionId::AppWorkingParameters),
          [](QPainter &p) {
              p.setPen(QPen(kInk, 2));
              p.setBrush(Qt::NoBrush);
@@ -170,14 +171,14 @@ const std::map<QString, Drawing> &drawings()
                  p.restore();
              }
          }},
-        {QStringLiteral("AppBatchModify"),
+        {QString::fromLatin1(ActionId::AppBatchModify),
          [](QPainter &p) {
              page(p, QRect(2, 2, 9, 11));
              page(p, QRect(5, 5, 9, 11));
              p.setPen(QPen(kRed, 2));
              p.drawLine(11, 17, 18, 10);
          }},
-        {QStringLiteral("AppKeyboardLed"),
+        {QString::fromLatin1(ActionId::AppKeyboardLed),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(230, 230, 230));
@@ -187,7 +188,7 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(kRed);
              p.drawEllipse(12, 9, 4, 4);
          }},
-        {QStringLiteral("AppAlarms"),
+        {QString::fromLatin1(ActionId::AppAlarms),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(240, 200, 40));
@@ -199,7 +200,7 @@ const std::map<QString, Drawing> &drawings()
              p.drawPath(bell);
              p.drawEllipse(8, 15, 4, 3);
          }},
-        {QStringLiteral("AppPortSettings"),
+        {QString::fromLatin1(ActionId::AppPortSettings),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(180, 180, 200));
@@ -209,14 +210,14 @@ const std::map<QString, Drawing> &drawings()
              for (int x = 5; x <= 14; x += 3)
                  p.drawEllipse(QPoint(x, 8), 1, 1);
          }},
-        {QStringLiteral("AppDownload"),
+        {QString::fromLatin1(ActionId::AppDownload),
          [](QPainter &p) {
              p.setPen(Qt::NoPen);
              p.setBrush(kGreen);
              p.drawPolygon(QPolygon({QPoint(7, 2), QPoint(13, 2), QPoint(13, 9), QPoint(17, 9),
                                      QPoint(10, 17), QPoint(3, 9), QPoint(7, 9)}));
          }},
-        {QStringLiteral("PersonalShowGrid"),
+        {QString::fromLatin1(ActionId::PersonalShowGrid),
          [](QPainter &p) {
              p.setPen(kInk);
              for (int x = 3; x < 19; x += 4)
@@ -225,9 +226,11 @@ const std::map<QString, Drawing> &drawings()
              p.setPen(kBlue);
              p.drawRect(2, 2, 16, 16);
          }},
-        {QStringLiteral("BitOff"), [](QPainter &p) { label(p, QStringLiteral("OFF"), 7); }},
-        {QStringLiteral("BitOn"), [](QPainter &p) { label(p, QStringLiteral("ON"), 8, kGreen); }},
-        {QStringLiteral("ViewUsagePreview"),
+        {QString::fromLatin1(ActionId::BitOff),
+         [](QPainter &p) { label(p, QStringLiteral("OFF"), 7); }},
+        {QString::fromLatin1(ActionId::BitOn),
+         [](QPainter &p) { label(p, QStringLiteral("ON"), 8, kGreen); }},
+        {QString::fromLatin1(ActionId::ViewUsagePreview),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(Qt::white);
@@ -235,23 +238,23 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(kBlue);
              p.drawEllipse(7, 7, 6, 6);
          }},
-        {QStringLiteral("WindowCascade"),
+        {QString::fromLatin1(ActionId::WindowCascade),
          [](QPainter &p) {
              page(p, QRect(2, 2, 11, 9));
              page(p, QRect(5, 5, 11, 9));
              page(p, QRect(8, 8, 11, 9));
          }},
-        {QStringLiteral("WindowTileHorizontal"),
+        {QString::fromLatin1(ActionId::WindowTileHorizontal),
          [](QPainter &p) {
              page(p, QRect(2, 2, 16, 7));
              page(p, QRect(2, 11, 16, 7));
          }},
-        {QStringLiteral("WindowTileVertical"),
+        {QString::fromLatin1(ActionId::WindowTileVertical),
          [](QPainter &p) {
              page(p, QRect(2, 2, 7, 16));
              page(p, QRect(11, 2, 7, 16));
          }},
-        {QStringLiteral("OpenPaint"),
+        {QString::fromLatin1(ActionId::OpenPaint),
          [](QPainter &p) {
              p.setPen(QPen(QColor(150, 90, 40), 3));
              p.drawLine(15, 3, 8, 12);
@@ -259,9 +262,9 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(kRed);
              p.drawEllipse(3, 11, 7, 7);
          }},
-        {QStringLiteral("AppClockMacro"),
+        {QString::fromLatin1(ActionId::AppClockMacro),
          [](QPainter &p) { label(p, QStringLiteral("f(x)"), 8, kBlue); }},
-        {QStringLiteral("DebugOffline"),
+        {QString::fromLatin1(ActionId::DebugOffline),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(60, 60, 60));
@@ -269,7 +272,7 @@ const std::map<QString, Drawing> &drawings()
              p.fillRect(4, 5, 12, 8, QColor(120, 200, 255));
              p.drawLine(7, 17, 13, 17);
          }},
-        {QStringLiteral("DebugOnline"),
+        {QString::fromLatin1(ActionId::DebugOnline),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(60, 60, 60));
@@ -278,7 +281,7 @@ const std::map<QString, Drawing> &drawings()
              p.setPen(QPen(kGreen, 2));
              p.drawLine(10, 15, 10, 19);
          }},
-        {QStringLiteral("OpenCalculator"),
+        {QString::fromLatin1(ActionId::OpenCalculator),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(220, 220, 220));
@@ -289,7 +292,7 @@ const std::map<QString, Drawing> &drawings()
                  for (int y = 10; y <= 15; y += 3)
                      p.drawRect(x, y, 1, 1);
          }},
-        {QStringLiteral("EditLock"),
+        {QString::fromLatin1(ActionId::EditLock),
          [](QPainter &p) {
              p.setPen(QPen(kInk, 2));
              p.setBrush(Qt::NoBrush);
@@ -298,7 +301,7 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(QColor(220, 180, 40));
              p.drawRect(4, 9, 12, 9);
          }},
-        {QStringLiteral("EditUnlock"),
+        {QString::fromLatin1(ActionId::EditUnlock),
          [](QPainter &p) {
              p.setPen(QPen(kInk, 2));
              p.setBrush(Qt::NoBrush);
@@ -307,7 +310,7 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(QColor(220, 180, 40));
              p.drawRect(2, 9, 12, 9);
          }},
-        {QStringLiteral("SendToBack"),
+        {QString::fromLatin1(ActionId::SendToBack),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(kBlue);
@@ -315,22 +318,23 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(Qt::white);
              p.drawRect(7, 7, 11, 11);
          }},
-        {QStringLiteral("EditMultipleCopy"),
+        {QString::fromLatin1(ActionId::EditMultipleCopy),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(Qt::white);
              for (int i = 0; i < 3; ++i)
                  p.drawRect(2 + 5 * i, 2 + 5 * i, 7, 7);
          }},
-        {QStringLiteral("Tool1"), [](QPainter &p) { label(p, QStringLiteral("T"), 15); }},
-        {QStringLiteral("Tool2"),
+        {QString::fromLatin1(ActionId::Tool1),
+         [](QPainter &p) { label(p, QStringLiteral("T"), 15); }},
+        {QString::fromLatin1(ActionId::Tool2),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(Qt::white);
              p.drawRect(1, 5, 18, 10);
              label(p, QStringLiteral("123"), 8, kBlue);
          }},
-        {QStringLiteral("Tool3"),
+        {QString::fromLatin1(ActionId::Tool3),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(255, 60, 60));
@@ -339,7 +343,7 @@ const std::map<QString, Drawing> &drawings()
              p.setPen(Qt::NoPen);
              p.drawEllipse(6, 5, 5, 4);
          }},
-        {QStringLiteral("Tool34"),
+        {QString::fromLatin1(ActionId::Tool34),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(216, 233, 236));
@@ -347,21 +351,21 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(kGreen);
              p.drawRoundedRect(10, 6, 8, 8, 2, 2);
          }},
-        {QStringLiteral("Tool4"),
+        {QString::fromLatin1(ActionId::Tool4),
          [](QPainter &p) {
              p.fillRect(1, 2, 18, 16, Qt::black);
              p.setPen(QColor(255, 255, 0));
              p.drawPolyline(QPolygon(
                  {QPoint(2, 14), QPoint(6, 8), QPoint(10, 11), QPoint(14, 4), QPoint(18, 9)}));
          }},
-        {QStringLiteral("Tool5"),
+        {QString::fromLatin1(ActionId::Tool5),
          [](QPainter &p) {
              p.fillRect(3, 2, 6, 16, QColor(58, 58, 58));
              p.fillRect(3, 9, 6, 9, kRed);
              p.fillRect(11, 2, 6, 16, QColor(58, 58, 58));
              p.fillRect(11, 5, 6, 13, kRed);
          }},
-        {QStringLiteral("Tool6"),
+        {QString::fromLatin1(ActionId::Tool6),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(170, 210, 255));
@@ -372,14 +376,14 @@ const std::map<QString, Drawing> &drawings()
              p.setBrush(QColor(255, 210, 0));
              p.drawEllipse(13, 5, 4, 4);
          }},
-        {QStringLiteral("Tool7"),
+        {QString::fromLatin1(ActionId::Tool7),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(Qt::white);
              p.drawRect(1, 4, 18, 12);
              label(p, QStringLiteral("T↻"), 9, kBlue);
          }},
-        {QStringLiteral("Tool8"),
+        {QString::fromLatin1(ActionId::Tool8),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(0, 220, 0));
@@ -389,8 +393,9 @@ const std::map<QString, Drawing> &drawings()
              p.drawLine(2, 6, 2, 13);
              label(p, QStringLiteral("F"), 8);
          }},
-        {QStringLiteral("Tool9"), [](QPainter &p) { label(p, QStringLiteral("A中"), 9, kBlue); }},
-        {QStringLiteral("Tool10"),
+        {QString::fromLatin1(ActionId::Tool9),
+         [](QPainter &p) { label(p, QStringLiteral("A中"), 9, kBlue); }},
+        {QString::fromLatin1(ActionId::Tool10),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(Qt::white);
@@ -401,7 +406,7 @@ const std::map<QString, Drawing> &drawings()
                  for (int y = 10; y < 17; y += 3)
                      p.drawPoint(x, y);
          }},
-        {QStringLiteral("Tool11"),
+        {QString::fromLatin1(ActionId::Tool11),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(Qt::white);
@@ -409,26 +414,26 @@ const std::map<QString, Drawing> &drawings()
              p.drawLine(10, 10, 10, 5);
              p.drawLine(10, 10, 14, 12);
          }},
-        {QStringLiteral("Tool20"),
+        {QString::fromLatin1(ActionId::Tool20),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(QColor(236, 233, 216));
              p.drawRect(2, 4, 16, 12);
          }},
-        {QStringLiteral("Tool26"),
+        {QString::fromLatin1(ActionId::Tool26),
          [](QPainter &p) {
              p.setPen(kInk);
              p.setBrush(Qt::white);
              p.drawEllipse(2, 4, 16, 12);
          }},
-        {QStringLiteral("Tool25"),
+        {QString::fromLatin1(ActionId::Tool25),
          [](QPainter &p) {
              p.setPen(kInk);
              p.drawLine(4, 2, 4, 18);
              for (int y = 2; y <= 18; y += 4)
                  p.drawLine(4, y, y % 8 == 2 ? 14 : 9, y);
          }},
-        {QStringLiteral("Tool27"),
+        {QString::fromLatin1(ActionId::Tool27),
          [](QPainter &p) {
              p.setPen(QPen(kInk, 2));
              p.drawLine(3, 17, 17, 3);

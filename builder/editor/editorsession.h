@@ -1,12 +1,14 @@
 #pragma once
 
 #include "editor/builderini.h"
+#include "editor/elementdialogs.h"
 #include "model/clipboardtransfer.h"
 #include "model/project.h"
 #include "model/undohistory.h"
 #include "model/workfolder.h"
 #include "pictures/picturestore.h"
 #include "render/pagerenderer.h"
+#include "text/interfacelanguage.h"
 
 #include <QObject>
 #include <QString>
@@ -28,11 +30,18 @@ public:
     WorkFolder work;
     BuilderSettings settings;
 
-    Language language() const { return settings.chinese ? Language::Chinese : Language::English; }
-    bool chinese() const { return settings.chinese; }
+    // The interface language of the run; every window reads it and follows its changes.
+    InterfaceLanguage interfaceLanguage;
+    // The property dialogs of the element kinds, the page attributes and working parameters.
+    ElementDialogs dialogs;
+    Language language() const { return interfaceLanguage.current(); }
+    bool chinese() const { return interfaceLanguage.chinese(); }
     // The wording of a message for the interface language chosen now.
-    QString text(const Message &m) const { return m.text(language()); }
-    QString text(const QString &zh, const QString &en) const { return chinese() ? zh : en; }
+    QString text(const Message &m) const { return interfaceLanguage.text(m); }
+    QString text(const QString &zh, const QString &en) const
+    {
+        return interfaceLanguage.text(zh, en);
+    }
 
     // Drawing options for the page editors (ON/OFF preview, font optimisation, pictures, grid).
     RenderOptions renderOptions() const;

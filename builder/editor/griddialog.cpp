@@ -1,5 +1,7 @@
 #include "editor/griddialog.h"
 
+#include "text/interfacelanguage.h"
+
 #include "common/colourbutton.h"
 #include "editor/builderini.h"
 
@@ -13,8 +15,11 @@
 
 namespace brevix {
 
-GridDialog::GridDialog(const BuilderSettings &settings, bool zh, QWidget *parent) : QDialog(parent)
+GridDialog::GridDialog(const BuilderSettings &settings, const InterfaceLanguage &language,
+                       QWidget *parent)
+    : QDialog(parent)
 {
+    const bool zh = language.chinese();
     setObjectName(QStringLiteral("GridFor"));
     setWindowTitle(zh ? QStringLiteral("格栅属性") : QStringLiteral("Grid Properties"));
     m_x = new QSpinBox(this);

@@ -6,6 +6,8 @@ class QSpinBox;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 class ColourButton;
 struct BuilderSettings;
 
@@ -14,7 +16,8 @@ class GridDialog : public QDialog
 {
     Q_OBJECT
 public:
-    GridDialog(const BuilderSettings &settings, bool chinese, QWidget *parent = nullptr);
+    GridDialog(const BuilderSettings &settings, const InterfaceLanguage &language,
+               QWidget *parent = nullptr);
     // Writes the chosen values (call after exec() returned Accepted).
     void store(BuilderSettings &settings) const;
 

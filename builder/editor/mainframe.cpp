@@ -1,6 +1,7 @@
 #include "editor/mainframe.h"
+#include "editor/actionids.h"
 
-#include "editor/elementdialogs.h"
+#include "editor/editorwiring.h"
 #include "editor/pagecanvas.h"
 #include "editor/structurep.h"
 #include "model/elementkind.h"
@@ -43,6 +44,8 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainFrame::onSubWindowActivated);
     connect(&m_session, &EditorSession::modifiedChanged, this, &MainFrame::onModifiedChanged);
     connect(&m_session, &EditorSession::clipboardChanged, this, &MainFrame::onClipboardChanged);
+    connect(&m_session.interfaceLanguage, &InterfaceLanguage::changed, this,
+            &MainFrame::onLanguageChanged);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &MainFrame::checkClipboard);
     // Joining the clipboard watch looks at what is there already: a copy made in another
@@ -50,88 +53,88 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     QTimer::singleShot(0, this, &MainFrame::checkClipboard);
 
     auto on = [this](const char *name, auto slot) {
-        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
+        connect(action(name), &QAction::triggered, this, slot);
     };
-    on("FileNew", [this] { New(); });
-    on("FileOpen", [this] { Open(); });
-    on("FileSave", [this] { Save(); });
-    on("FileSaveAs", [this] { SaveAs(); });
-    on("FilePrint", [this] { printPage(); });
-    on("FilePrinterSetup", [this] { printerSetup(); });
-    on("FileExportPicture", [this] { exportPicture(); });
-    on("FileRecent", [this] { OpenRecent(); });
-    on("FileOpenExample", [this] { OpenExample(); });
-    on("FileExit", [this] { close(); });
-    on("EditCut", [this] { cut(); });
-    on("EditCopy", [this] { copy(); });
-    on("EditPaste", [this] { paste(); });
-    on("EditUndo", [this] { undo(); });
-    on("EditRedo", [this] { redo(); });
-    on("EditCopyPage", [this] { copyPage(); });
-    on("EditPastePage", [this] { pastePage(); });
-    on("EditLock", [this] {
+    on(ActionId::FileNew, [this] { New(); });
+    on(ActionId::FileOpen, [this] { Open(); });
+    on(ActionId::FileSave, [this] { Save(); });
+    on(ActionId::FileSaveAs, [this] { SaveAs(); });
+    on(ActionId::FilePrint, [this] { printPage(); });
+    on(ActionId::FilePrinterSetup, [this] { printerSetup(); });
+    on(ActionId::FileExportPicture, [this] { exportPicture(); });
+    on(ActionId::FileRecent, [this] { OpenRecent(); });
+    on(ActionId::FileOpenExample, [this] { OpenExample(); });
+    on(ActionId::FileExit, [this] { close(); });
+    on(ActionId::EditCut, [this] { cut(); });
+    on(ActionId::EditCopy, [this] { copy(); });
+    on(ActionId::EditPaste, [this] { paste(); });
+    on(ActionId::EditUndo, [this] { undo(); });
+    on(ActionId::EditRedo, [this] { redo(); });
+    on(ActionId::EditCopyPage, [this] { copyPage(); });
+    on(ActionId::EditPastePage, [this] { pastePage(); });
+    on(ActionId::EditLock, [this] {
         if (StructureP *e = activeEditor())
             e->hasAreaSelection() ? e->setLocked(true) : e->N3Click();
     });
-    on("EditUnlock", [this] {
+    on(ActionId::EditUnlock, [this] {
         if (StructureP *e = activeEditor())
             e->setLocked(false);
     });
-    on("SendToBack", [this] {
+    on(ActionId::SendToBack, [this] {
         if (StructureP *e = activeEditor())
             e->MovSubstrateNClick();
     });
     for (int n = 1; n <= 9; ++n) {
-        connect(action(QStringLiteral("Align%1").arg(n)), &QAction::triggered, this, [this, n] {
+        connect(action(ActionId::alignment(n)), &QAction::triggered, this, [this, n] {
             if (StructureP *e = activeEditor())
                 e->AlignComponent(n);
         });
     }
-    on("ViewStandardBar",
+    on(ActionId::ViewStandardBar,
        [this](bool v) { findChild<QToolBar *>(QStringLiteral("StandardBar"))->setVisible(v); });
-    on("ViewDesignBar",
+    on(ActionId::ViewDesignBar,
        [this](bool v) { findChild<QToolBar *>(QStringLiteral("DesignBar"))->setVisible(v); });
-    on("ViewFunctionBar",
+    on(ActionId::ViewFunctionBar,
        [this](bool v) { findChild<QToolBar *>(QStringLiteral("FunctionBar"))->setVisible(v); });
-    on("ViewStatusBar", [this](bool v) { statusBar()->setVisible(v); });
-    on("ToolsNewPage", [this] { newPage(); });
-    on("ToolsPageAttributes", [this] { pageAttributes(); });
-    on("ToolsDeletePage", [this] { deletePage(true); });
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 25, 26, 27, 34}) {
-        connect(action(QStringLiteral("Tool%1").arg(kind)), &QAction::triggered, this,
-                [this, kind] { selectTool(kind); });
+    on(ActionId::ViewStatusBar, [this](bool v) { statusBar()->setVisible(v); });
+    on(ActionId::ToolsNewPage, [this] { newPage(); });
+    on(ActionId::ToolsPageAttributes, [this] { pageAttributes(); });
+    on(ActionId::ToolsDeletePage, [this] { deletePage(true); });
+    for (ElementKind kind : ActionId::kToolKinds) {
+        connect(action(ActionId::toolFor(kind)), &QAction::triggered, this,
+                [this, kind] { selectTool(kindCode(kind)); });
     }
-    on("AppSaveBackup", [this] { saveBackupDialog(); });
-    on("PersonalShowGrid", [this](bool v) {
+    on(ActionId::AppSaveBackup, [this] { saveBackupDialog(); });
+    on(ActionId::PersonalShowGrid, [this](bool v) {
         m_session.settings.showGrid = v;
         for (QMdiSubWindow *w : m_mdi->subWindowList())
             if (auto *e = qobject_cast<StructureP *>(w->widget()))
                 e->StructureGridding();
     });
-    on("PersonalGridProperties", [this] { gridDialog(); });
-    on("PersonalFontOptimisation", [this](bool v) {
+    on(ActionId::PersonalGridProperties, [this] { gridDialog(); });
+    on(ActionId::PersonalFontOptimisation, [this](bool v) {
         m_session.settings.fontOptimisation = v;
         if (StructureP *e = activeEditor())
             e->PageRefresh();
     });
-    on("BitOff", [this] {
+    on(ActionId::BitOff, [this] {
         m_session.lampsOn = false;
         if (StructureP *e = activeEditor())
             e->PageRefresh();
     });
-    on("BitOn", [this] {
+    on(ActionId::BitOn, [this] {
         m_session.lampsOn = true;
         if (StructureP *e = activeEditor())
             e->PageRefresh();
     });
-    on("Style1", [this] { setInterfaceStyle(0); });
-    on("Style2", [this] { setInterfaceStyle(1); });
-    on("Style3", [this] { setInterfaceStyle(2); });
-    on("LanguageChinese", [this] { setLanguage(Language::Chinese); });
-    on("LanguageEnglish", [this] { setLanguage(Language::English); });
-    on("WindowCascade", [this] { m_mdi->cascadeSubWindows(); });
-    on("WindowTileHorizontal", [this] { m_mdi->tileSubWindows(); });
-    on("WindowTileVertical", [this] {
+    on(ActionId::Style1, [this] { setInterfaceStyle(0); });
+    on(ActionId::Style2, [this] { setInterfaceStyle(1); });
+    on(ActionId::Style3, [this] { setInterfaceStyle(2); });
+    on(ActionId::LanguageChinese, [this] { setLanguage(Language::Chinese); });
+    on(ActionId::LanguageEnglish, [this] { setLanguage(Language::English); });
+    on(ActionId::WindowCascade, [this] { m_mdi->cascadeSubWindows(); });
+    on(ActionId::WindowTileHorizontal, [this] { m_mdi->tileSubWindows(); });
+    on(ActionId::WindowTileVertical, [this] {
         // Side by side: each window gets the full height and an equal share of the width.
         const auto windows = m_mdi->subWindowList();
         if (windows.isEmpty())
@@ -144,13 +147,13 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
             x += w;
         }
     });
-    on("WindowCloseAll", [this] { closeAllEditors(); });
-    on("HelpTopics", [this] { openHelp(); });
-    on("OpenPaint", [this] {
+    on(ActionId::WindowCloseAll, [this] { closeAllEditors(); });
+    on(ActionId::HelpTopics, [this] { openHelp(); });
+    on(ActionId::OpenPaint, [this] {
         startDesktopProgram({QStringLiteral("kolourpaint"), QStringLiteral("pinta"),
                              QStringLiteral("mtpaint"), QStringLiteral("gimp")});
     });
-    on("OpenCalculator", [this] {
+    on(ActionId::OpenCalculator, [this] {
         startDesktopProgram({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                              QStringLiteral("galculator"), QStringLiteral("mate-calc"),
                              QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")});
@@ -158,11 +161,13 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
 
     // Commands whose parts are built elsewhere stay visible but disabled until wired.
     for (const char *name :
-         {"EditMultipleCopy", "ViewUsagePreview", "ToolsRegisterLookup", "ToolsStatistics",
-          "AppPortSettings", "AppDownload", "AppWorkingParameters", "AppBatchModify",
-          "AppKeyboardLed", "AppClockMacro", "AppAlarms", "AppUpdatePackage", "AppFirmwareUpgrade",
-          "DebugOffline", "DebugOnline", "HelpAbout"})
-        action(QString::fromLatin1(name))->setEnabled(false);
+         {ActionId::EditMultipleCopy, ActionId::ViewUsagePreview, ActionId::ToolsRegisterLookup,
+          ActionId::ToolsStatistics, ActionId::AppPortSettings, ActionId::AppDownload,
+          ActionId::AppWorkingParameters, ActionId::AppBatchModify, ActionId::AppKeyboardLed,
+          ActionId::AppClockMacro, ActionId::AppAlarms, ActionId::AppUpdatePackage,
+          ActionId::AppFirmwareUpgrade, ActionId::DebugOffline, ActionId::DebugOnline,
+          ActionId::HelpAbout})
+        action(name)->setEnabled(false);
 
     m_tick = new QTimer(this);
     m_tick->setInterval(1000);
@@ -178,7 +183,7 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     setProjectLoaded(false);
     updateSelectionCommands();
     resize(1200, 820);
-    runMainFrameHooks(*this);
+    wireMainFrame(*this);
 }
 
 MainFrame::~MainFrame()
@@ -214,11 +219,11 @@ void MainFrame::setStatusText(int panel, const QString &text)
 void MainFrame::applySettings()
 {
     const BuilderSettings &s = m_session.settings;
-    action(s.chinese ? QStringLiteral("LanguageChinese") : QStringLiteral("LanguageEnglish"))
+    action(m_session.chinese() ? ActionId::LanguageChinese : ActionId::LanguageEnglish)
         ->setChecked(true);
-    action(QStringLiteral("PersonalShowGrid"))->setChecked(s.showGrid);
-    action(QStringLiteral("PersonalFontOptimisation"))->setChecked(s.fontOptimisation);
-    QAction *recent = action(QStringLiteral("FileRecent"));
+    action(ActionId::PersonalShowGrid)->setChecked(s.showGrid);
+    action(ActionId::PersonalFontOptimisation)->setChecked(s.fontOptimisation);
+    QAction *recent = action(ActionId::FileRecent);
     const QString recentPath = pathFromRecentItem(s.lastFileOpenItem);
     recent->setProperty("path", recentPath);
     recent->setEnabled(!recentPath.isEmpty());
@@ -239,11 +244,14 @@ void MainFrame::setProjectLoaded(bool loaded)
     m_projectDock->setVisible(loaded);
     for (QMenu *menu : m_projectMenus)
         menu->menuAction()->setVisible(loaded);
-    for (const char *name : {"FileSave", "FileSaveAs", "FilePrint", "FileExportPicture",
-                             "ToolsNewPage", "EditCopyPage", "ToolsDeletePage", "PersonalShowGrid"})
-        action(QString::fromLatin1(name))->setEnabled(loaded);
-    action(QStringLiteral("FileSave"))->setEnabled(loaded && m_session.modified());
-    action(QStringLiteral("ToolsPageAttributes"))->setEnabled(loaded && hasPageAttributesDialog());
+    for (const char *name :
+         {ActionId::FileSave, ActionId::FileSaveAs, ActionId::FilePrint,
+          ActionId::FileExportPicture, ActionId::ToolsNewPage, ActionId::EditCopyPage,
+          ActionId::ToolsDeletePage, ActionId::PersonalShowGrid})
+        action(name)->setEnabled(loaded);
+    action(ActionId::FileSave)->setEnabled(loaded && m_session.modified());
+    action(ActionId::ToolsPageAttributes)
+        ->setEnabled(loaded && m_session.dialogs.hasPageAttributes());
     for (QToolBar *bar : m_toolBars) {
         if (bar->objectName() != QLatin1String("StandardBar"))
             bar->setVisible(loaded);
@@ -253,7 +261,7 @@ void MainFrame::setProjectLoaded(bool loaded)
 
 void MainFrame::onModifiedChanged(bool modified)
 {
-    action(QStringLiteral("FileSave"))->setEnabled(modified && m_projectLoaded);
+    action(ActionId::FileSave)->setEnabled(modified && m_projectLoaded);
 }
 
 StructureP *MainFrame::activeEditor() const
@@ -303,11 +311,11 @@ void MainFrame::wireEditor(StructureP *editor)
     connect(editor, &StructureP::cutRequested, this, &MainFrame::cut);
     connect(editor, &StructureP::copyRequested, this, &MainFrame::copy);
     connect(editor, &StructureP::multipleCopyRequested, this,
-            [this] { action(QStringLiteral("EditMultipleCopy"))->trigger(); });
+            [this] { action(ActionId::EditMultipleCopy)->trigger(); });
     connect(editor, &StructureP::registerLookupRequested, this,
-            [this] { action(QStringLiteral("ToolsRegisterLookup"))->trigger(); });
+            [this] { action(ActionId::ToolsRegisterLookup)->trigger(); });
     connect(editor, &StructureP::batchModificationRequested, this,
-            [this] { action(QStringLiteral("AppBatchModify"))->trigger(); });
+            [this] { action(ActionId::AppBatchModify)->trigger(); });
 }
 
 void MainFrame::closeAllEditors()
@@ -353,9 +361,12 @@ void MainFrame::selectTool(int kind)
 
 void MainFrame::setLanguage(Language language)
 {
-    m_session.settings.chinese = language == Language::Chinese;
-    action(m_session.settings.chinese ? QStringLiteral("LanguageChinese")
-                                      : QStringLiteral("LanguageEnglish"))
+    m_session.interfaceLanguage.set(language);
+}
+
+void MainFrame::onLanguageChanged()
+{
+    action(m_session.chinese() ? ActionId::LanguageChinese : ActionId::LanguageEnglish)
         ->setChecked(true);
     retranslate();
     for (QMdiSubWindow *w : m_mdi->subWindowList())
@@ -363,7 +374,6 @@ void MainFrame::setLanguage(Language language)
             e->retranslate();
     if (m_projectLoaded)
         PageCountRefresh();
-    emit languageChanged(language);
 }
 
 void MainFrame::setInterfaceStyle(int style)
@@ -384,18 +394,16 @@ void MainFrame::tick()
         setWindowTitle(caption);
     const UndoHistory &history = m_session.undo;
     const bool samePage = history.page() == project().currentPage;
-    action(QStringLiteral("EditUndo"))
-        ->setEnabled(m_projectLoaded && samePage && history.canUndo());
-    action(QStringLiteral("EditRedo"))
-        ->setEnabled(m_projectLoaded && samePage && history.canRedo());
+    action(ActionId::EditUndo)->setEnabled(m_projectLoaded && samePage && history.canUndo());
+    action(ActionId::EditRedo)->setEnabled(m_projectLoaded && samePage && history.canRedo());
     const QDateTime now = QDateTime::currentDateTime();
     m_status[4]->setText(QLatin1Char(' ') + now.toString(QStringLiteral("yyyy-MM-dd")) +
                          QStringLiteral("  ") + now.toString(QStringLiteral("HH:mm:ss")));
-    action(QStringLiteral("ViewStandardBar"))
+    action(ActionId::ViewStandardBar)
         ->setChecked(findChild<QToolBar *>(QStringLiteral("StandardBar"))->isVisible());
-    action(QStringLiteral("ViewDesignBar"))
+    action(ActionId::ViewDesignBar)
         ->setChecked(findChild<QToolBar *>(QStringLiteral("DesignBar"))->isVisible());
-    action(QStringLiteral("ViewFunctionBar"))
+    action(ActionId::ViewFunctionBar)
         ->setChecked(findChild<QToolBar *>(QStringLiteral("FunctionBar"))->isVisible());
     if (m_session.lastSent != m_session.lastRead)
         checkClipboard();
@@ -409,19 +417,18 @@ void MainFrame::updateSelectionCommands()
     const bool single = editor && editor->hasSingleSelection();
     const Project &p = m_session.project;
     const bool locked = single && p.record(editor->page()).MoveLock[p.currentSlot] != 0;
-    action(QStringLiteral("EditCut"))->setEnabled(any);
-    action(QStringLiteral("EditCopy"))->setEnabled(any);
-    action(QStringLiteral("EditLock"))->setEnabled(area || (single && !locked));
-    action(QStringLiteral("EditUnlock"))->setEnabled(area || locked);
-    action(QStringLiteral("SendToBack"))->setEnabled(single && p.currentSlot < kFirstListSlot);
+    action(ActionId::EditCut)->setEnabled(any);
+    action(ActionId::EditCopy)->setEnabled(any);
+    action(ActionId::EditLock)->setEnabled(area || (single && !locked));
+    action(ActionId::EditUnlock)->setEnabled(area || locked);
+    action(ActionId::SendToBack)->setEnabled(single && p.currentSlot < kFirstListSlot);
     for (int n = 1; n <= 9; ++n)
-        action(QStringLiteral("Align%1").arg(n))->setEnabled(area);
-    action(QStringLiteral("EditPaste"))->setEnabled(editor && m_session.elementOnClipboard());
-    action(QStringLiteral("EditPastePage"))
-        ->setEnabled(m_projectLoaded && m_session.pageOnClipboard());
+        action(ActionId::alignment(n))->setEnabled(area);
+    action(ActionId::EditPaste)->setEnabled(editor && m_session.elementOnClipboard());
+    action(ActionId::EditPastePage)->setEnabled(m_projectLoaded && m_session.pageOnClipboard());
     const unsigned tool = p.selectedTool;
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 25, 26, 27, 34})
-        action(QStringLiteral("Tool%1").arg(kind))->setChecked(unsigned(kind) == tool);
+    for (ElementKind kind : ActionId::kToolKinds)
+        action(ActionId::toolFor(kind))->setChecked(unsigned(kindCode(kind)) == tool);
 }
 
 void MainFrame::startDesktopProgram(const QStringList &candidates)

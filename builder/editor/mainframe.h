@@ -35,8 +35,8 @@ public:
     Project &project() { return m_session.project; }
     Language language() const { return m_session.language(); }
 
-    // A menu or tool-bar command by its objectName (see the report of the menu table).
-    QAction *action(const QString &name) const;
+    // A menu or tool-bar command by its name (editor/actionids.h).
+    QAction *action(const char *id) const;
     QMdiArea *mdiArea() const { return m_mdi; }
     QTreeWidget *projectTree() const { return m_tree; }
     QLabel *statusPanel(int i) const { return m_status[i]; }
@@ -102,8 +102,6 @@ public:
     void updateSelectionCommands();
 
 signals:
-    // The interface language was switched (language files apply their texts here).
-    void languageChanged(Language language);
     // No project on the command line or clipboard: the start screen may show.
     void startScreenWanted();
     // The page list was rebuilt (the jump list of dialogs follows it).
@@ -120,6 +118,7 @@ private:
     void buildStatusBar();
     void buildProjectPanel();
     void retranslate();
+    void onLanguageChanged();
     void applySettings();
     void setProjectLoaded(bool loaded);
     void wireEditor(StructureP *editor);

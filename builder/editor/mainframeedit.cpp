@@ -204,11 +204,11 @@ void MainFrame::pageAttributes()
 {
     StructureP *editor = activeEditor();
     const int page = editor ? editor->page() : project().currentPage;
-    if (!hasPageAttributesDialog() || page <= 0)
+    if (!m_session.dialogs.hasPageAttributes() || page <= 0)
         return;
     const QByteArray customBefore = project().record(page).PageStrings[CustomSizeMark].bytes();
     (void)customBefore; // the editor sizes the page from the record on every redraw
-    if (!openPageAttributesDialog(this, project(), page) || !editor)
+    if (!m_session.dialogs.openPageAttributes(this, project(), page) || !editor)
         return;
     // The dialog may have renumbered the page; the project's current page names it now.
     const int now = project().PageExists(project().currentPage) ? project().currentPage : page;

@@ -84,7 +84,7 @@ void MainFrame::exportPicture()
 
 void MainFrame::saveBackupDialog()
 {
-    SaveBackupDialog dialog(m_session.settings.saveBackup, m_session.chinese(), this);
+    SaveBackupDialog dialog(m_session.settings.saveBackup, m_session.interfaceLanguage, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_session.settings.saveBackup = dialog.settings();
@@ -93,7 +93,7 @@ void MainFrame::saveBackupDialog()
 
 void MainFrame::gridDialog()
 {
-    GridDialog dialog(m_session.settings, m_session.chinese(), this);
+    GridDialog dialog(m_session.settings, m_session.interfaceLanguage, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     dialog.store(m_session.settings);
@@ -114,7 +114,7 @@ void MainFrame::openHelp()
         return;
     }
     openLocalPath(
-        this, page,
+        this, language(), page,
         {QStringLiteral("请用浏览器打开帮助: "), QStringLiteral("Open the help in a browser: ")});
 }
 

@@ -1,6 +1,7 @@
 // File commands: New, Open, Save, Save As, the recent file, the example, the hand-over of a
 // request to a fresh editor, start-up and the question at close.
 #include "common/warningbox.h"
+#include "editor/actionids.h"
 #include "editor/elementdialogs.h"
 #include "editor/mainframe.h"
 #include "editor/structurep.h"
@@ -65,7 +66,8 @@ void MainFrame::New()
         return;
     }
     project().writeNewValues();
-    if (hasWorkingParametersDialog() && !openWorkingParametersDialog(this, project()))
+    if (m_session.dialogs.hasWorkingParameters() &&
+        !m_session.dialogs.openWorkingParameters(this, project()))
         return;
     closeAllEditors();
     for (int n = 1; n <= kMaxPage; ++n)
@@ -203,7 +205,7 @@ void MainFrame::OpenRecent()
         Open();
         return;
     }
-    const QString path = action(QStringLiteral("FileRecent"))->property("path").toString();
+    const QString path = action(ActionId::FileRecent)->property("path").toString();
     if (path.isEmpty())
         return;
     m_previousPath = m_session.projectPath;
@@ -261,7 +263,7 @@ void MainFrame::writeSettings()
     const QString &path = m_session.projectPath;
     s.lastFileOpenItem = (!path.isEmpty() && path != kUnsavedProjectPath) ? recentItemCaption(path)
                                                                           : m_recentAtStart;
-    s.write(m_settingsPath);
+    s.write(m_settingsPath, language());
 }
 
 } // namespace brevix

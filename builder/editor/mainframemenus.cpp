@@ -1,5 +1,6 @@
 // The main window's menus and tool bars: every command with its caption in both languages,
 // its shortcut and an objectName other parts of the editor use to find it.
+#include "editor/actionids.h"
 #include "editor/commandicons.h"
 #include "editor/mainframe.h"
 #include "editor/structurep.h"
@@ -41,128 +42,136 @@ const std::vector<MenuEntry> &menuTable()
          "文件(&F)",
          "File(&F)",
          false,
-         {{"FileNew", "新建(&N)...", "New(&N)...", "Ctrl+N", "新建"},
-          {"FileOpen", "打开(&O)...", "Open(&O)...", "Ctrl+O", "打开"},
-          {"FileSave", "保存(&S)...", "Save(&S)...", "Ctrl+S", "保存"},
-          {"FileSaveAs", "另存为(&a)...", "Save As(&a)...", "", ""},
+         {{ActionId::FileNew, "新建(&N)...", "New(&N)...", "Ctrl+N", "新建"},
+          {ActionId::FileOpen, "打开(&O)...", "Open(&O)...", "Ctrl+O", "打开"},
+          {ActionId::FileSave, "保存(&S)...", "Save(&S)...", "Ctrl+S", "保存"},
+          {ActionId::FileSaveAs, "另存为(&a)...", "Save As(&a)...", "", ""},
           {"-", "", "", "", ""},
-          {"FilePrint", "打印(&P)...", "Print(&P)...", "Ctrl+P", "打印"},
-          {"FilePrinterSetup", "打印机设置(&u)...", "Printer Setup(&u)...", "", ""},
-          {"FileExportPicture", "输出图片(&E)...", "Export Picture(&E)...", "Ctrl+E", ""},
+          {ActionId::FilePrint, "打印(&P)...", "Print(&P)...", "Ctrl+P", "打印"},
+          {ActionId::FilePrinterSetup, "打印机设置(&u)...", "Printer Setup(&u)...", "", ""},
+          {ActionId::FileExportPicture, "输出图片(&E)...", "Export Picture(&E)...", "Ctrl+E", ""},
           {"-", "", "", "", ""},
-          {"FileRecent", "最近文件", "Recent file", "", ""},
-          {"FileOpenExample", "开例子库(&I)", "Open Example(&I)", "", ""},
+          {ActionId::FileRecent, "最近文件", "Recent file", "", ""},
+          {ActionId::FileOpenExample, "开例子库(&I)", "Open Example(&I)", "", ""},
           {"-", "", "", "", ""},
-          {"FileExit", "退出(&X)", "Exit(&X)", "", ""}}},
+          {ActionId::FileExit, "退出(&X)", "Exit(&X)", "", ""}}},
         {"EditMenu",
          "编辑(&E)",
          "Edit(&E)",
          true,
-         {{"EditCut", "剪切(&T)", "Cut(&T)", "Ctrl+X", "剪切"},
-          {"EditCopy", "复制(&C)", "Copy(&C)", "Ctrl+C", "复制"},
-          {"EditPaste", "粘贴(&P)", "Paste(&P)", "Ctrl+V", "粘贴"},
-          {"EditMultipleCopy", "多重复制(&I)...", "Multiple Copy(&I)...", "", "多重复制"},
+         {{ActionId::EditCut, "剪切(&T)", "Cut(&T)", "Ctrl+X", "剪切"},
+          {ActionId::EditCopy, "复制(&C)", "Copy(&C)", "Ctrl+C", "复制"},
+          {ActionId::EditPaste, "粘贴(&P)", "Paste(&P)", "Ctrl+V", "粘贴"},
+          {ActionId::EditMultipleCopy, "多重复制(&I)...", "Multiple Copy(&I)...", "", "多重复制"},
           {"-", "", "", "", ""},
-          {"EditUndo", "撤消(&U)", "Undo(&U)", "Ctrl+Z", "撤消"},
-          {"EditRedo", "重复(&R)", "Redo(&R)", "Ctrl+Y", "重复"},
+          {ActionId::EditUndo, "撤消(&U)", "Undo(&U)", "Ctrl+Z", "撤消"},
+          {ActionId::EditRedo, "重复(&R)", "Redo(&R)", "Ctrl+Y", "重复"},
           {"-", "", "", "", ""},
-          {"EditCopyPage", "复制当前画面(&M)", "Copy Current Window(&M)", "Shift+C",
+          {ActionId::EditCopyPage, "复制当前画面(&M)", "Copy Current Window(&M)", "Shift+C",
            "复制当前画面"},
-          {"EditPastePage", "粘贴新画面(&A)", "Paste New Window(&A)", "Shift+V", "粘贴新画面"},
+          {ActionId::EditPastePage, "粘贴新画面(&A)", "Paste New Window(&A)", "Shift+V",
+           "粘贴新画面"},
           {"-", "", "", "", ""},
-          {"EditLock", "锁定(&L)", "Lock(&L)", "Ctrl+Shift+Z", "锁定"},
-          {"EditUnlock", "解锁(&U)", "Unlock(&U)", "Ctrl+Shift+Y", "解锁"}}},
+          {ActionId::EditLock, "锁定(&L)", "Lock(&L)", "Ctrl+Shift+Z", "锁定"},
+          {ActionId::EditUnlock, "解锁(&U)", "Unlock(&U)", "Ctrl+Shift+Y", "解锁"}}},
         {"ViewMenu",
          "视图(&V)",
          "View(&V)",
          true,
-         {{"ViewUsagePreview", "预览画面使用数据(&U)", "Preview Window Data Usage(&U)", "F2",
-           "预览画面使用数据 F2"},
+         {{ActionId::ViewUsagePreview, "预览画面使用数据(&U)", "Preview Window Data Usage(&U)",
+           "F2", "预览画面使用数据 F2"},
           {"-", "", "", "", ""},
-          {"ViewStandardBar", "标准工具栏(&T)", "Standard Toolbar(&T)", "", ""},
-          {"ViewDesignBar", "设计部件(&D)", "Design Elements(&D)", "", ""},
-          {"ViewFunctionBar", "编辑工具(&E)", "Edit Tools(&E)", "", ""},
-          {"ViewStatusBar", "状态栏(&S)", "Status Bar(&S)", "", ""}}},
+          {ActionId::ViewStandardBar, "标准工具栏(&T)", "Standard Toolbar(&T)", "", ""},
+          {ActionId::ViewDesignBar, "设计部件(&D)", "Design Elements(&D)", "", ""},
+          {ActionId::ViewFunctionBar, "编辑工具(&E)", "Edit Tools(&E)", "", ""},
+          {ActionId::ViewStatusBar, "状态栏(&S)", "Status Bar(&S)", "", ""}}},
         {"ToolsMenu",
          "工具(&T)",
          "Tools(&T)",
          true,
-         {{"ToolsNewPage", "新画面(&N)...", "New Window(&N)...", "", "创建新画面"},
-          {"ToolsPageAttributes", "修改画面属性(&A)...", "Window Attributes(&A)...", "",
+         {{ActionId::ToolsNewPage, "新画面(&N)...", "New Window(&N)...", "", "创建新画面"},
+          {ActionId::ToolsPageAttributes, "修改画面属性(&A)...", "Window Attributes(&A)...", "",
            "修改当前画面属性"},
-          {"ToolsDeletePage", "删除画面(&D)...", "Delete Window(&D)...", "", "删除当前画面"},
+          {ActionId::ToolsDeletePage, "删除画面(&D)...", "Delete Window(&D)...", "",
+           "删除当前画面"},
           {"-", "", "", "", ""},
-          {"ToolsRegisterLookup", "寄存器查找(&L)", "Register Lookup(&L)", "F3", ""},
-          {"ToolsStatistics", "元件统计(&W)...", "Element Statistics(&W)...", "F4",
+          {ActionId::ToolsRegisterLookup, "寄存器查找(&L)", "Register Lookup(&L)", "F3", ""},
+          {ActionId::ToolsStatistics, "元件统计(&W)...", "Element Statistics(&W)...", "F4",
            "元件统计 F4"}}},
         {"DrawMenu",
          "绘图(&D)",
          "Drawing(&D)",
          true,
-         {{"Tool20", "长方形(&R)", "Rectangle(&R)", "", "长方形"},
-          {"Tool26", "椭圆(&E)", "Ellipse(&E)", "", "椭圆"},
-          {"Tool25", "刻度(&G)", "Scale(&G)", "", "刻度"},
-          {"Tool27", "线(&L)", "Line(&L)", "", "线"}}},
+         {{ActionId::Tool20, "长方形(&R)", "Rectangle(&R)", "", "长方形"},
+          {ActionId::Tool26, "椭圆(&E)", "Ellipse(&E)", "", "椭圆"},
+          {ActionId::Tool25, "刻度(&G)", "Scale(&G)", "", "刻度"},
+          {ActionId::Tool27, "线(&L)", "Line(&L)", "", "线"}}},
         {"ElementMenu",
          "元件(&O)",
          "Elements(&O)",
          true,
-         {{"Tool1", "文本(&T)", "Text(&T)", "", "文本"},
-          {"Tool2", "寄存器(&R)", "Register(&R)", "", "寄存器"},
-          {"Tool3", "指示灯(&L)", "Lamp(&L)", "", "指示灯"},
-          {"Tool34", "位操作开关(&B)", "Bit Switch(&B)", "", "位操作开关"},
-          {"Tool4", "趋势图(&Q)", "Trend Graph(&Q)", "", "趋势图"},
-          {"Tool5", "棒状图(&S)", "Bar Graph(&S)", "", "棒状图"},
-          {"Tool6", "图片(&P)", "Picture(&P)", "", "图片"},
-          {"Tool7", "动态文本(&D)", "Dynamic Text(&D)", "", "动态文本"},
-          {"Tool8", "功能键(&F)", "Function Key(&F)", "", "功能键"},
-          {"Tool9", "ASCII中文(&A)", "ASCII Chinese(&A)", "", "ASCII中文"},
-          {"Tool10", "日期(&D)", "Date(&D)", "", "日期"},
-          {"Tool11", "时间(&T)", "Time(&T)", "", "时间"}}},
+         {{ActionId::Tool1, "文本(&T)", "Text(&T)", "", "文本"},
+          {ActionId::Tool2, "寄存器(&R)", "Register(&R)", "", "寄存器"},
+          {ActionId::Tool3, "指示灯(&L)", "Lamp(&L)", "", "指示灯"},
+          {ActionId::Tool34, "位操作开关(&B)", "Bit Switch(&B)", "", "位操作开关"},
+          {ActionId::Tool4, "趋势图(&Q)", "Trend Graph(&Q)", "", "趋势图"},
+          {ActionId::Tool5, "棒状图(&S)", "Bar Graph(&S)", "", "棒状图"},
+          {ActionId::Tool6, "图片(&P)", "Picture(&P)", "", "图片"},
+          {ActionId::Tool7, "动态文本(&D)", "Dynamic Text(&D)", "", "动态文本"},
+          {ActionId::Tool8, "功能键(&F)", "Function Key(&F)", "", "功能键"},
+          {ActionId::Tool9, "ASCII中文(&A)", "ASCII Chinese(&A)", "", "ASCII中文"},
+          {ActionId::Tool10, "日期(&D)", "Date(&D)", "", "日期"},
+          {ActionId::Tool11, "时间(&T)", "Time(&T)", "", "时间"}}},
         {"ApplicationMenu",
          "应用(&A)",
          "Application(&A)",
          true,
-         {{"AppPortSettings", "下载端口设置(&S)", "Download Port(&S)", "F5", "下载端口设置 F5"},
-          {"AppDownload", "下载(&U)", "Download(&U)", "F6", "下载 F6"},
-          {"AppWorkingParameters", "设定工作参数(&W)...", "Working Parameters(&W)...", "F7",
+         {{ActionId::AppPortSettings, "下载端口设置(&S)", "Download Port(&S)", "F5",
+           "下载端口设置 F5"},
+          {ActionId::AppDownload, "下载(&U)", "Download(&U)", "F6", "下载 F6"},
+          {ActionId::AppWorkingParameters, "设定工作参数(&W)...", "Working Parameters(&W)...", "F7",
            "设置KX系列 F7"},
-          {"AppBatchModify", "批量修改(&P)...", "Batch Modification(&P)...", "F8", "批量修改 F8"},
-          {"AppKeyboardLed", "设定下键盘参数(&D)", "Keyboard LED Parameters(&D)", "",
+          {ActionId::AppBatchModify, "批量修改(&P)...", "Batch Modification(&P)...", "F8",
+           "批量修改 F8"},
+          {ActionId::AppKeyboardLed, "设定下键盘参数(&D)", "Keyboard LED Parameters(&D)", "",
            "设定下键盘参数"},
-          {"AppSaveBackup", "保存和备份(&B)...", "Save and Backup(&B)...", "", ""},
-          {"AppClockMacro", "Clock 宏(&M)", "Clock Macro(&M)", "F11", "编写 function1 函数"},
-          {"AppAlarms", "报警设置(&A)", "Alarm Setup(&A)", "", "报警设置"},
-          {"AppUpdatePackage", "客户更新包提取(&C)", "Customer Update Package(&C)", "F12", ""},
-          {"AppFirmwareUpgrade", "固件升级(&F)", "Firmware Upgrade(&F)", "", ""}}},
+          {ActionId::AppSaveBackup, "保存和备份(&B)...", "Save and Backup(&B)...", "", ""},
+          {ActionId::AppClockMacro, "Clock 宏(&M)", "Clock Macro(&M)", "F11",
+           "编写 function1 函数"},
+          {ActionId::AppAlarms, "报警设置(&A)", "Alarm Setup(&A)", "", "报警设置"},
+          {ActionId::AppUpdatePackage, "客户更新包提取(&C)", "Customer Update Package(&C)", "F12",
+           ""},
+          {ActionId::AppFirmwareUpgrade, "固件升级(&F)", "Firmware Upgrade(&F)", "", ""}}},
         {"DebugMenu",
          "调试(&L)",
          "Debug(&L)",
          true,
-         {{"DebugOffline", "离线模拟(&S)...", "Offline Simulation(&S)...", "F9", "离线模拟 F9"},
-          {"DebugOnline", "在线模拟(&O)...", "Online Simulation(&O)...", "F10", "在线模拟 F10"}}},
+         {{ActionId::DebugOffline, "离线模拟(&S)...", "Offline Simulation(&S)...", "F9",
+           "离线模拟 F9"},
+          {ActionId::DebugOnline, "在线模拟(&O)...", "Online Simulation(&O)...", "F10",
+           "在线模拟 F10"}}},
         {"PersonaliseMenu",
          "个性化(&I)",
          "Personalise(&I)",
          true,
-         {{"PersonalShowGrid", "显示格栅(&S)", "Show Grid(&S)", "", "显示格栅"},
-          {"PersonalGridProperties", "格栅属性(&G)", "Grid Properties(&G)", "", ""},
-          {"PersonalFontOptimisation", "字体优化(&F)", "Font Optimisation(&F)", "", ""}}},
+         {{ActionId::PersonalShowGrid, "显示格栅(&S)", "Show Grid(&S)", "", "显示格栅"},
+          {ActionId::PersonalGridProperties, "格栅属性(&G)", "Grid Properties(&G)", "", ""},
+          {ActionId::PersonalFontOptimisation, "字体优化(&F)", "Font Optimisation(&F)", "", ""}}},
         {"WindowMenu",
          "窗口(&W)",
          "Window(&W)",
          true,
-         {{"WindowCascade", "层叠(&C)", "Cascade(&C)", "Shift+Return", "层叠"},
-          {"WindowTileHorizontal", "横向平铺(&H)", "Tile Horizontally(&H)", "Ctrl+Return",
+         {{ActionId::WindowCascade, "层叠(&C)", "Cascade(&C)", "Shift+Return", "层叠"},
+          {ActionId::WindowTileHorizontal, "横向平铺(&H)", "Tile Horizontally(&H)", "Ctrl+Return",
            "横向平铺"},
-          {"WindowTileVertical", "纵向平铺(&V)", "Tile Vertically(&V)", "", "纵向平铺"},
-          {"WindowCloseAll", "全部关闭(&L)", "Close All(&L)", "", ""}}},
+          {ActionId::WindowTileVertical, "纵向平铺(&V)", "Tile Vertically(&V)", "", "纵向平铺"},
+          {ActionId::WindowCloseAll, "全部关闭(&L)", "Close All(&L)", "", ""}}},
         {"HelpMenu",
          "帮助(&H)",
          "Help(&H)",
          false,
-         {{"HelpTopics", "帮助主题(&H)", "Help Topics(&H)", "F1", "帮助"},
-          {"HelpAbout", "版本信息 (&A)...", "About (&A)...", "", ""}}},
+         {{ActionId::HelpTopics, "帮助主题(&H)", "Help Topics(&H)", "F1", "帮助"},
+          {ActionId::HelpAbout, "版本信息 (&A)...", "About (&A)...", "", ""}}},
     };
     return table;
 }
@@ -171,25 +180,25 @@ const std::vector<MenuEntry> &menuTable()
 const std::vector<Command> &toolBarOnlyCommands()
 {
     static const std::vector<Command> commands = {
-        {"Align1", "水平左对齐", "Align left", "", ""},
-        {"Align2", "水平居中对齐", "Align centres horizontally", "", ""},
-        {"Align3", "水平右对齐", "Align right", "", ""},
-        {"Align4", "垂直顶对齐", "Align top", "", ""},
-        {"Align5", "垂直居中对齐", "Align centres vertically", "", ""},
-        {"Align6", "垂直底对齐", "Align bottom", "", ""},
-        {"Align7", "使等宽", "Same width", "", ""},
-        {"Align8", "使等高", "Same height", "", ""},
-        {"Align9", "使等宽高", "Same size", "", ""},
-        {"SendToBack", "移至底层", "Move to the bottom", "", ""},
-        {"BitOff", "OFF", "OFF", "", "位元件表示OFF"},
-        {"BitOn", "ON", "ON", "", "位元件表示ON"},
-        {"OpenPaint", "打开画图", "Open Paint", "", ""},
-        {"OpenCalculator", "打开计算器", "Open Calculator", "", ""},
-        {"Style1", "风格一(&1)", "Style 1(&1)", "", ""},
-        {"Style2", "风格二(&2)", "Style 2(&2)", "", ""},
-        {"Style3", "风格三(&3)", "Style 3(&3)", "", ""},
-        {"LanguageChinese", "Chinese", "Chinese", "", ""},
-        {"LanguageEnglish", "English", "English", "", ""},
+        {ActionId::Align1, "水平左对齐", "Align left", "", ""},
+        {ActionId::Align2, "水平居中对齐", "Align centres horizontally", "", ""},
+        {ActionId::Align3, "水平右对齐", "Align right", "", ""},
+        {ActionId::Align4, "垂直顶对齐", "Align top", "", ""},
+        {ActionId::Align5, "垂直居中对齐", "Align centres vertically", "", ""},
+        {ActionId::Align6, "垂直底对齐", "Align bottom", "", ""},
+        {ActionId::Align7, "使等宽", "Same width", "", ""},
+        {ActionId::Align8, "使等高", "Same height", "", ""},
+        {ActionId::Align9, "使等宽高", "Same size", "", ""},
+        {ActionId::SendToBack, "移至底层", "Move to the bottom", "", ""},
+        {ActionId::BitOff, "OFF", "OFF", "", "位元件表示OFF"},
+        {ActionId::BitOn, "ON", "ON", "", "位元件表示ON"},
+        {ActionId::OpenPaint, "打开画图", "Open Paint", "", ""},
+        {ActionId::OpenCalculator, "打开计算器", "Open Calculator", "", ""},
+        {ActionId::Style1, "风格一(&1)", "Style 1(&1)", "", ""},
+        {ActionId::Style2, "风格二(&2)", "Style 2(&2)", "", ""},
+        {ActionId::Style3, "风格三(&3)", "Style 3(&3)", "", ""},
+        {ActionId::LanguageChinese, "Chinese", "Chinese", "", ""},
+        {ActionId::LanguageEnglish, "English", "English", "", ""},
     };
     return commands;
 }
@@ -208,9 +217,11 @@ QAction *makeAction(QObject *owner, const Command &c)
 
 } // namespace
 
-QAction *MainFrame::action(const QString &name) const
+QAction *MainFrame::action(const char *id) const
 {
-    return findChild<QAction *>(name);
+    QAction *found = id ? findChild<QAction *>(QLatin1String(id)) : nullptr;
+    Q_ASSERT_X(found, "MainFrame::action", id ? id : "(null)");
+    return found;
 }
 
 void MainFrame::buildMenus()
@@ -236,39 +247,40 @@ void MainFrame::buildMenus()
             style->setProperty("zh", QStringLiteral("界面风格"));
             style->setProperty("en", QStringLiteral("Interface Style"));
             auto *styles = new QActionGroup(this);
-            for (const char *name : {"Style1", "Style2", "Style3"}) {
-                QAction *a = action(QString::fromLatin1(name));
+            for (const char *name : {ActionId::Style1, ActionId::Style2, ActionId::Style3}) {
+                QAction *a = action(name);
                 a->setCheckable(true);
                 styles->addAction(a);
                 style->addAction(a);
             }
-            action(QStringLiteral("Style1"))->setChecked(true);
+            action(ActionId::Style1)->setChecked(true);
             QMenu *languages = menu->addMenu(QString());
             languages->setObjectName(QStringLiteral("LanguageMenu"));
             languages->setProperty("zh", QStringLiteral("语言选择(&L)"));
             languages->setProperty("en", QStringLiteral("Language(&L)"));
             auto *group = new QActionGroup(this);
-            for (const char *name : {"LanguageChinese", "LanguageEnglish"}) {
-                QAction *a = action(QString::fromLatin1(name));
+            for (const char *name : {ActionId::LanguageChinese, ActionId::LanguageEnglish}) {
+                QAction *a = action(name);
                 a->setCheckable(true);
                 group->addAction(a);
                 languages->addAction(a);
             }
         }
     }
-    for (const char *name : {"ViewStandardBar", "ViewDesignBar", "ViewFunctionBar", "ViewStatusBar",
-                             "PersonalShowGrid", "PersonalFontOptimisation"})
-        action(QString::fromLatin1(name))->setCheckable(true);
-    action(QStringLiteral("ViewStatusBar"))->setChecked(true);
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 25, 26, 27, 34})
-        action(QStringLiteral("Tool%1").arg(kind))->setCheckable(true);
+    for (const char *name :
+         {ActionId::ViewStandardBar, ActionId::ViewDesignBar, ActionId::ViewFunctionBar,
+          ActionId::ViewStatusBar, ActionId::PersonalShowGrid, ActionId::PersonalFontOptimisation})
+        action(name)->setCheckable(true);
+    action(ActionId::ViewStatusBar)->setChecked(true);
+    for (ElementKind kind : ActionId::kToolKinds)
+        action(ActionId::toolFor(kind))->setCheckable(true);
     auto *bits = new QActionGroup(this);
-    for (const char *name : {"BitOff", "BitOn"}) {
-        QAction *a = action(QString::fromLatin1(name));
+    for (const char *name : {ActionId::BitOff, ActionId::BitOn}) {
+        QAction *a = action(name);
         a->setCheckable(true);
         bits->addAction(a);
     }
-    action(QStringLiteral("BitOff"))->setChecked(true);
+    action(ActionId::BitOff)->setChecked(true);
 
     for (QAction *a : findChildren<QAction *>()) {
         const QIcon icon = commandIcon(a->objectName());
@@ -277,26 +289,26 @@ void MainFrame::buildMenus()
     }
     // Standard icons where the desktop has them.
     const QStyle *st = style();
-    action(QStringLiteral("FileNew"))->setIcon(st->standardIcon(QStyle::SP_FileIcon));
-    action(QStringLiteral("FileOpen"))->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
-    action(QStringLiteral("FileSave"))->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    action(QStringLiteral("ToolsDeletePage"))->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
-    action(QStringLiteral("EditUndo"))->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
-    action(QStringLiteral("EditRedo"))->setIcon(st->standardIcon(QStyle::SP_ArrowForward));
-    action(QStringLiteral("HelpTopics"))->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
+    action(ActionId::FileNew)->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    action(ActionId::FileOpen)->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    action(ActionId::FileSave)->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    action(ActionId::ToolsDeletePage)->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
+    action(ActionId::EditUndo)->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
+    action(ActionId::EditRedo)->setIcon(st->standardIcon(QStyle::SP_ArrowForward));
+    action(ActionId::HelpTopics)->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
 }
 
 void MainFrame::buildToolBars()
 {
     auto bar = [this](const char *name, const char *zh, const char *en,
-                      const QStringList &actions) {
+                      std::initializer_list<const char *> actions) {
         QToolBar *toolBar = addToolBar(QString());
         toolBar->setObjectName(QString::fromLatin1(name));
         toolBar->setProperty("zh", QString::fromUtf8(zh));
         toolBar->setProperty("en", QString::fromUtf8(en));
         toolBar->setIconSize(QSize(20, 20));
-        for (const QString &a : actions) {
-            if (a == QLatin1String("-"))
+        for (const char *a : actions) {
+            if (a[0] == '-')
                 toolBar->addSeparator();
             else
                 toolBar->addAction(action(a));
@@ -305,42 +317,42 @@ void MainFrame::buildToolBars()
         return toolBar;
     };
     QToolBar *standard = bar("StandardBar", "标准工具栏", "Standard",
-                             {"FileNew",
-                              "FileOpen",
-                              "FilePrint",
+                             {ActionId::FileNew,
+                              ActionId::FileOpen,
+                              ActionId::FilePrint,
                               "-",
-                              "EditCut",
-                              "EditCopy",
-                              "EditPaste",
+                              ActionId::EditCut,
+                              ActionId::EditCopy,
+                              ActionId::EditPaste,
                               "-",
-                              "ToolsNewPage",
-                              "ToolsPageAttributes",
-                              "EditCopyPage",
-                              "EditPastePage",
-                              "ToolsDeletePage",
-                              "FileSave",
-                              "EditUndo",
-                              "EditRedo",
+                              ActionId::ToolsNewPage,
+                              ActionId::ToolsPageAttributes,
+                              ActionId::EditCopyPage,
+                              ActionId::EditPastePage,
+                              ActionId::ToolsDeletePage,
+                              ActionId::FileSave,
+                              ActionId::EditUndo,
+                              ActionId::EditRedo,
                               "-",
-                              "ToolsStatistics",
-                              "AppWorkingParameters",
-                              "AppBatchModify",
-                              "AppKeyboardLed",
-                              "AppAlarms",
-                              "AppPortSettings",
-                              "AppDownload",
+                              ActionId::ToolsStatistics,
+                              ActionId::AppWorkingParameters,
+                              ActionId::AppBatchModify,
+                              ActionId::AppKeyboardLed,
+                              ActionId::AppAlarms,
+                              ActionId::AppPortSettings,
+                              ActionId::AppDownload,
                               "-",
-                              "PersonalShowGrid",
-                              "BitOff",
-                              "BitOn",
-                              "ViewUsagePreview",
+                              ActionId::PersonalShowGrid,
+                              ActionId::BitOff,
+                              ActionId::BitOn,
+                              ActionId::ViewUsagePreview,
                               "-",
-                              "WindowCascade",
-                              "WindowTileHorizontal",
-                              "WindowTileVertical",
-                              "OpenPaint",
-                              "HelpTopics",
-                              "AppClockMacro"});
+                              ActionId::WindowCascade,
+                              ActionId::WindowTileHorizontal,
+                              ActionId::WindowTileVertical,
+                              ActionId::OpenPaint,
+                              ActionId::HelpTopics,
+                              ActionId::AppClockMacro});
     auto *scale = new QComboBox(standard);
     scale->setObjectName(QStringLiteral("PreviewScale"));
     scale->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
@@ -350,12 +362,17 @@ void MainFrame::buildToolBars()
     standard->addWidget(scale);
     addToolBarBreak();
     bar("FunctionBar", "功能工具栏", "Functions",
-        {"Align1", "Align2", "Align3", "Align4", "Align5", "Align6", "Align7", "Align8", "Align9",
-         "-", "EditLock", "EditUnlock", "SendToBack", "EditMultipleCopy"});
+        {ActionId::Align1, ActionId::Align2, ActionId::Align3, ActionId::Align4, ActionId::Align5,
+         ActionId::Align6, ActionId::Align7, ActionId::Align8, ActionId::Align9, "-",
+         ActionId::EditLock, ActionId::EditUnlock, ActionId::SendToBack,
+         ActionId::EditMultipleCopy});
     bar("DesignBar", "补助工具栏", "Design elements",
-        {"Tool1", "Tool2", "Tool3", "Tool34", "Tool4", "Tool5", "Tool6", "Tool7", "Tool8", "Tool10",
-         "Tool11", "Tool9", "-", "Tool20", "Tool26", "Tool25", "Tool27"});
-    bar("SmallBar", "模拟工具栏", "Simulation", {"DebugOffline", "DebugOnline", "OpenCalculator"});
+        {ActionId::Tool1, ActionId::Tool2, ActionId::Tool3, ActionId::Tool34, ActionId::Tool4,
+         ActionId::Tool5, ActionId::Tool6, ActionId::Tool7, ActionId::Tool8, ActionId::Tool10,
+         ActionId::Tool11, ActionId::Tool9, "-", ActionId::Tool20, ActionId::Tool26,
+         ActionId::Tool25, ActionId::Tool27});
+    bar("SmallBar", "模拟工具栏", "Simulation",
+        {ActionId::DebugOffline, ActionId::DebugOnline, ActionId::OpenCalculator});
 }
 
 void MainFrame::retranslate()
@@ -366,7 +383,7 @@ void MainFrame::retranslate()
         const QVariant caption = a->property(key);
         if (!caption.isValid())
             continue;
-        if (a->objectName() == QLatin1String("FileRecent") &&
+        if (a->objectName() == QLatin1String(ActionId::FileRecent) &&
             !a->property("path").toString().isEmpty())
             continue; // the recent item shows its path
         a->setText(caption.toString());

@@ -1,5 +1,6 @@
 // The project panel: the tree with its four fixed children and the page nodes, the page list.
 #include "editing/newpage.h"
+#include "editor/actionids.h"
 #include "editor/mainframe.h"
 #include "editor/structurep.h"
 
@@ -114,13 +115,13 @@ void MainFrame::onTreeClicked(QTreeWidgetItem *item)
     const int node = item->data(0, kNodeRole).toInt();
     switch (node) {
     case 1:
-        action(QStringLiteral("AppWorkingParameters"))->trigger();
+        action(ActionId::AppWorkingParameters)->trigger();
         return;
     case 2:
-        action(QStringLiteral("AppAlarms"))->trigger();
+        action(ActionId::AppAlarms)->trigger();
         return;
     case 3:
-        action(QStringLiteral("AppClockMacro"))->trigger();
+        action(ActionId::AppClockMacro)->trigger();
         return;
     case 4:
         onTreeContextMenu(m_tree->visualItemRect(item).center());
@@ -174,7 +175,7 @@ void MainFrame::onTreeContextMenu(const QPoint &pos)
         QAction *attributes =
             menu.addAction(zh ? QStringLiteral("属性(&A)") : QStringLiteral("Attribute(&A)"), this,
                            &MainFrame::pageAttributes);
-        attributes->setEnabled(action(QStringLiteral("ToolsPageAttributes"))->isEnabled());
+        attributes->setEnabled(action(ActionId::ToolsPageAttributes)->isEnabled());
     } else {
         return;
     }

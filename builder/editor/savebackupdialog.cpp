@@ -1,5 +1,7 @@
 #include "editor/savebackupdialog.h"
 
+#include "text/interfacelanguage.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,9 +13,11 @@
 
 namespace brevix {
 
-SaveBackupDialog::SaveBackupDialog(const SaveBackupSettings &s, bool zh, QWidget *parent)
+SaveBackupDialog::SaveBackupDialog(const SaveBackupSettings &s, const InterfaceLanguage &language,
+                                   QWidget *parent)
     : QDialog(parent)
 {
+    const bool zh = language.chinese();
     setObjectName(QStringLiteral("SaveBackupFor"));
     setWindowTitle(zh ? QStringLiteral("保存和备份") : QStringLiteral("Save and Backup"));
     auto *group = new QGroupBox(

@@ -9,12 +9,15 @@ class QLineEdit;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 // "保存和备份": automatic save with its interval and the backup on every save.
 class SaveBackupDialog : public QDialog
 {
     Q_OBJECT
 public:
-    SaveBackupDialog(const SaveBackupSettings &settings, bool chinese, QWidget *parent = nullptr);
+    SaveBackupDialog(const SaveBackupSettings &settings, const InterfaceLanguage &language,
+                     QWidget *parent = nullptr);
     SaveBackupSettings settings() const;
     QLineEdit *intervalEdit() const { return m_interval; }
 

@@ -1,7 +1,9 @@
 target_sources(builderapp PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/actionids.cpp
     ${CMAKE_CURRENT_LIST_DIR}/builderini.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commandicons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editorsession.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editorwiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/elementdialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/griddialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainframe.cpp

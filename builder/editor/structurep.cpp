@@ -145,7 +145,7 @@ std::optional<int> StructureP::PlacedOrgan(QPoint pos)
     writePlacementDefaults(project, m_page, *slot, kind, pos.x(), pos.y());
     OrganRepaint(*slot);
     selectSlot(*slot);
-    if (openElementDialog(this, project, m_page, *slot))
+    if (m_session.dialogs.open(this, project, m_page, *slot))
         OrganRepaint(*slot);
     showHandlesFor(*slot);
     m_session.EditFileBackup();
@@ -311,7 +311,7 @@ void StructureP::openProperties(int slot)
     Project &project = m_session.project;
     project.currentPage = m_page;
     project.currentSlot = slot;
-    if (!openElementDialog(this, project, m_page, slot))
+    if (!m_session.dialogs.open(this, project, m_page, slot))
         return;
     OrganRepaint(slot);
     if (m_singleSelected)

@@ -4,7 +4,7 @@
 #include "elements/devicesource.h"
 #include "elements/registeredit.h"
 #include "elements/registerentry.h"
-#include "language/uilanguage.h"
+#include "text/interfacelanguage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +15,8 @@
 
 namespace brevix {
 
-BitAddressChooser::BitAddressChooser(QWidget *parent) : QWidget(parent)
+BitAddressChooser::BitAddressChooser(const InterfaceLanguage &language, QWidget *parent)
+    : QWidget(parent), m_language(language)
 {
     setObjectName(QStringLiteral("BitAddressChooser"));
     auto *grid = new QGridLayout(this);
@@ -51,7 +52,12 @@ BitAddressChooser::BitAddressChooser(QWidget *parent) : QWidget(parent)
         if (!m_filling)
             deviceChanged();
     });
-    connect(help, &QToolButton::clicked, this, [this] { showDeviceHelp(link()); });
+    connect(help, &QToolButton::clicked, this, [this] { emit deviceHelpRequested(link()); });
+    // The register label names the device in the interface language.
+    connect(&m_language, &InterfaceLanguage::changed, this, [this] {
+        if (!m_filling)
+            deviceChanged();
+    });
 }
 
 void BitAddressChooser::setDevices(const AddressDevices &devices)
@@ -81,8 +87,9 @@ void BitAddressChooser::deviceChanged()
     m_filling = false;
 
     const QString name = index >= 0 ? t.names.at(index) : QString();
-    m_registerLabel->setText(uiText(QStringLiteral("寄存器号") + name + QStringLiteral(":"),
-                                    QStringLiteral("Register ") + name + QStringLiteral(":")));
+    m_registerLabel->setText(
+        m_language.text(QStringLiteral("寄存器号") + name + QStringLiteral(":"),
+                        QStringLiteral("Register ") + name + QStringLiteral(":")));
     const int bitLimit = t.bitLimit(index);
     m_register->setLimit(t.maximum(index));
     m_register->setRadix(radixForBitLimit(bitLimit));

@@ -13,6 +13,8 @@ class QToolButton;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 class RegisterEdit;
 
 // Address of one bit: hidden link chooser, bit device, register number (decimal or hexadecimal
@@ -22,7 +24,7 @@ class BitAddressChooser : public QWidget
     Q_OBJECT
 
 public:
-    explicit BitAddressChooser(QWidget *parent = nullptr);
+    explicit BitAddressChooser(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     void setDevices(const AddressDevices &devices);
     // ByteA and WordA of the slot into the controls, in the order the dialogs load them.
@@ -39,7 +41,12 @@ public:
     QSpinBox *bitBox() const { return m_bit; }
     QLabel *registerLabel() const { return m_registerLabel; }
 
+signals:
+    // The "?" beside the device list: the device help of link (0 or 1) is wanted.
+    void deviceHelpRequested(int link);
+
 private:
+    const InterfaceLanguage &m_language;
     int link() const;
     const DeviceTable &table() const;
 

@@ -1,24 +1,13 @@
 #include "elements/colorswatch.h"
 
+#include "common/ownedwindow.h"
 #include "elements/colorvalue.h"
-#include "elements/dialoginstance.h"
 #include "pictures/colordialog.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace brevix {
-
-namespace {
-
-// One colour dialog for the whole editor, created on first use; the language files reach it too.
-const bool registered = [] {
-    registerLanguageWindow(
-        [](QWidget *owner) -> QWidget * { return dialogInstance<MyColorDialog>(owner); });
-    return true;
-}();
-
-} // namespace
 
 ColorSwatch::ColorSwatch(const QString &name, QWidget *parent) : QFrame(parent)
 {
@@ -42,7 +31,7 @@ QPoint ColorSwatch::pickerPosition() const
 
 void ColorSwatch::pickColor()
 {
-    MyColorDialog *dialog = dialogInstance<MyColorDialog>(this);
+    MyColorDialog *dialog = ownedWindow<MyColorDialog>(this);
     dialog->setColorValue(m_value);
     if (!dialog->pick(pickerPosition()))
         return;

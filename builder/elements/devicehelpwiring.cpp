@@ -1,10 +1,7 @@
-// The "?" beside a device chooser opens a page listing the devices of the link's controller
-// family with their address ranges.
+#include "elements/devicehelpwiring.h"
+
 #include "common/openlocal.h"
-#include "editor/elementdialogs.h"
 #include "editor/mainframe.h"
-#include "elements/devicesource.h"
-#include "language/uilanguage.h"
 #include "settings/devicehelp.h"
 #include "settings/projectsettings.h"
 
@@ -24,7 +21,7 @@ Result writeDeviceHelp(MainFrame &frame, int link, QString *path)
         return opened;
     const int family = ProjectSettings(frame.project().settings()).LinkDeviceSort(link);
     const QString name = database.LoadDeviceSort().value(family);
-    const QString page = deviceHelpPage(family, name, database.devicesOf(family), uiLanguage());
+    const QString page = deviceHelpPage(family, name, database.devicesOf(family), frame.language());
     const WorkFolder &work = frame.session().work;
     work.ensureExists();
     *path = work.file(deviceHelpFileName(family));
@@ -35,31 +32,20 @@ Result writeDeviceHelp(MainFrame &frame, int link, QString *path)
     return Result::success();
 }
 
+} // namespace
+
 void showDeviceHelpOf(MainFrame &frame, int link)
 {
     QString path;
     const Result written = writeDeviceHelp(frame, link, &path);
     if (!written) {
         QMessageBox::warning(QApplication::activeWindow(), kBuilderTitle,
-                             uiText(written.message()));
+                             frame.session().text(written.message()));
         return;
     }
-    openLocalPath(QApplication::activeWindow(), path,
+    openLocalPath(QApplication::activeWindow(), frame.language(), path,
                   {QStringLiteral("请用浏览器打开设备帮助: "),
                    QStringLiteral("Open the device help in a browser: ")});
 }
-
-const bool registered = [] {
-    registerMainFrameHook([](MainFrame &frame) {
-        QPointer<MainFrame> guard(&frame);
-        setDeviceHelpHandler([guard](int link) {
-            if (guard)
-                showDeviceHelpOf(*guard, link);
-        });
-    });
-    return true;
-}();
-
-} // namespace
 
 } // namespace brevix

@@ -14,12 +14,6 @@ AddressDevicesSource &source()
     return s;
 }
 
-DeviceHelpHandler &helpHandler()
-{
-    static DeviceHelpHandler h;
-    return h;
-}
-
 DeviceTable tableOf(const std::vector<DeviceEntry> &entries)
 {
     DeviceTable t;
@@ -60,17 +54,6 @@ void setAddressDevicesSource(AddressDevicesSource s)
 AddressDevices addressDevicesFor(const Project &project)
 {
     return source() ? source()(project) : fromDatabase(project);
-}
-
-void setDeviceHelpHandler(DeviceHelpHandler handler)
-{
-    helpHandler() = std::move(handler);
-}
-
-void showDeviceHelp(int link)
-{
-    if (helpHandler())
-        helpHandler()(link);
 }
 
 } // namespace brevix

@@ -2,13 +2,12 @@
 
 #include "elements/addressbits.h"
 #include "elements/devicesource.h"
-#include "elements/dialoginstance.h"
 #include "elements/stategrid.h"
 #include "elements/statelist.h"
 #include "elements/stylecombos.h"
 #include "elements/worddevicechooser.h"
-#include "language/uilanguage.h"
 #include "model/project.h"
+#include "text/interfacelanguage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,8 +20,9 @@
 
 namespace brevix {
 
-DynamicTextDialog::DynamicTextDialog(QWidget *parent)
-    : ElementDialog(QStringLiteral("GroupBoxDText"), QStringLiteral(" 动态文本属性 "), parent)
+DynamicTextDialog::DynamicTextDialog(InterfaceLanguage &language, QWidget *parent)
+    : ElementDialog(language, QStringLiteral("GroupBoxDText"), QStringLiteral(" 动态文本属性 "),
+                    parent)
 {
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
@@ -38,7 +38,9 @@ QWidget *DynamicTextDialog::buildAddressBox()
     auto *box = new QGroupBox(QStringLiteral("寄存器"), this);
     box->setObjectName(QStringLiteral("GroupBox3"));
     auto *layout = new QVBoxLayout(box);
-    m_chooser = new WordDeviceChooser(box);
+    m_chooser = new WordDeviceChooser(language(), box);
+    connect(m_chooser, &WordDeviceChooser::deviceHelpRequested, this,
+            &ElementDialog::deviceHelpRequested);
     layout->addWidget(m_chooser);
     m_inputAllowed = new QCheckBox(QStringLiteral("设定许可"), box);
     m_inputAllowed->setObjectName(QStringLiteral("CheckBox3"));
@@ -117,8 +119,8 @@ void DynamicTextDialog::loadFields(const Project &project, int page, int slot)
     m_loading = true;
     const PageRecord &r = project.record(page);
     for (StateGrid *grid : {m_one, m_two})
-        grid->setHeaders(uiText(QStringLiteral("数值"), QStringLiteral("Value")),
-                         uiText(QStringLiteral(" 内 容"), QStringLiteral("Conten")));
+        grid->setHeaders(language().text(QStringLiteral("数值"), QStringLiteral("Value")),
+                         language().text(QStringLiteral(" 内 容"), QStringLiteral("Conten")));
 
     m_inputAllowed->setChecked(r.ByteB[slot] == 1);
     m_zeroOnLeave->setVisible(m_inputAllowed->isChecked());
@@ -162,7 +164,8 @@ bool DynamicTextDialog::validateFields()
         const int found = findDuplicateValues(grid(language)->values());
         if (found != 0) {
             m_tabs->setCurrentIndex(language - 1);
-            warn(uiText(duplicateValueMessage(language, found))
+            warn(ElementDialog::language()
+                     .text(duplicateValueMessage(language, found))
                      .replace(QLatin1Char('\r'), QLatin1Char('\n')));
             return false;
         }
@@ -190,10 +193,6 @@ void DynamicTextDialog::storeFields(Project &project, int page, int slot)
     }
     r.TextA[slot].setText(m_one->cell(0).content);
     r.TextB[slot].setText(m_two->cell(0).content);
-}
-
-namespace {
-const DialogRegistration<DynamicTextDialog> registration(7);
 }
 
 } // namespace brevix

@@ -19,7 +19,7 @@ class DynamicTextDialog : public ElementDialog
     Q_OBJECT
 
 public:
-    explicit DynamicTextDialog(QWidget *parent = nullptr);
+    explicit DynamicTextDialog(InterfaceLanguage &language, QWidget *parent = nullptr);
 
     WordDeviceChooser *deviceChooser() const { return m_chooser; }
     QCheckBox *inputAllowedBox() const { return m_inputAllowed; }

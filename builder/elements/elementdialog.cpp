@@ -18,8 +18,9 @@
 
 namespace brevix {
 
-ElementDialog::ElementDialog(const QString &name, const QString &caption, QWidget *parent)
-    : QDialog(parent)
+ElementDialog::ElementDialog(InterfaceLanguage &language, const QString &name,
+                             const QString &caption, QWidget *parent)
+    : QDialog(parent), m_language(language)
 {
     setObjectName(name);
     setWindowTitle(caption);

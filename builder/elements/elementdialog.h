@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace brevix {
 
 class ColorSwatch;
+class InterfaceLanguage;
 class Project;
 struct PageRecord;
 
@@ -24,7 +25,8 @@ class ElementDialog : public QDialog
     Q_OBJECT
 
 public:
-    ElementDialog(const QString &name, const QString &caption, QWidget *parent = nullptr);
+    ElementDialog(InterfaceLanguage &language, const QString &name, const QString &caption,
+                  QWidget *parent = nullptr);
 
     // Loads slot of page into the controls, with the position limits from the page size.
     void load(Project &project, int page, int slot);
@@ -45,7 +47,12 @@ public:
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+signals:
+    // A device chooser's "?" asks for the device help of link (0 or 1).
+    void deviceHelpRequested(int link);
+
 protected:
+    const InterfaceLanguage &language() const { return m_language; }
     // The type's own fields.
     virtual void loadFields(const Project &project, int page, int slot) = 0;
     // Checks the fields; shows its own message and returns false to keep the dialog open.
@@ -64,6 +71,7 @@ private:
     QSpinBox *addSpin(QGridLayout *grid, int row, int column, const QString &name,
                       const QString &labelName, const QString &label);
 
+    InterfaceLanguage &m_language;
     Project *m_project = nullptr;
     int m_page = 0;
     int m_slot = 0;

@@ -1,7 +1,5 @@
 #include "elements/textdialog.h"
 
-#include "editor/elementdialogs.h"
-#include "elements/dialoginstance.h"
 #include "elements/gbklimit.h"
 #include "elements/stylecombos.h"
 #include "model/project.h"
@@ -13,8 +11,8 @@
 
 namespace brevix {
 
-TextDialog::TextDialog(QWidget *parent)
-    : ElementDialog(QStringLiteral("GroupBoxText"), QStringLiteral(" 文本属性 "), parent)
+TextDialog::TextDialog(InterfaceLanguage &language, QWidget *parent)
+    : ElementDialog(language, QStringLiteral("GroupBoxText"), QStringLiteral(" 文本属性 "), parent)
 {
     auto *box = new QGroupBox(QStringLiteral("文本"), this);
     box->setObjectName(QStringLiteral("GroupBox2"));
@@ -56,10 +54,6 @@ void TextDialog::storeFields(Project &project, int page, int slot)
     r.TextB[slot].setText(m_two->text());
     const StyleWord s = m_style->style();
     r.WordC[slot] = packFontAndAlignment(s.font, s.alignment);
-}
-
-namespace {
-const DialogRegistration<TextDialog> registration(1);
 }
 
 } // namespace brevix

@@ -14,7 +14,7 @@ class TextDialog : public ElementDialog
     Q_OBJECT
 
 public:
-    explicit TextDialog(QWidget *parent = nullptr);
+    explicit TextDialog(InterfaceLanguage &language, QWidget *parent = nullptr);
 
     QLineEdit *languageOneEdit() const { return m_one; }
     QLineEdit *languageTwoEdit() const { return m_two; }

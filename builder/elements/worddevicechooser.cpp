@@ -3,7 +3,7 @@
 #include "elements/devicerow.h"
 #include "elements/devicesource.h"
 #include "elements/registerentry.h"
-#include "language/uilanguage.h"
+#include "text/interfacelanguage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,7 +15,8 @@
 
 namespace brevix {
 
-WordDeviceChooser::WordDeviceChooser(QWidget *parent) : QWidget(parent)
+WordDeviceChooser::WordDeviceChooser(const InterfaceLanguage &language, QWidget *parent)
+    : QWidget(parent), m_language(language)
 {
     setObjectName(QStringLiteral("WordDeviceChooser"));
     auto *grid = new QGridLayout(this);
@@ -41,7 +42,12 @@ WordDeviceChooser::WordDeviceChooser(QWidget *parent) : QWidget(parent)
     };
     connect(m_device, &QComboBox::currentIndexChanged, this, changed);
     connect(m_link, &QComboBox::currentIndexChanged, this, changed);
-    connect(help, &QToolButton::clicked, this, [this] { showDeviceHelp(link()); });
+    connect(help, &QToolButton::clicked, this, [this] { emit deviceHelpRequested(link()); });
+    // The register label names the device in the interface language.
+    connect(&m_language, &InterfaceLanguage::changed, this, [this] {
+        if (!m_filling)
+            deviceChanged();
+    });
 }
 
 void WordDeviceChooser::setDevices(const AddressDevices &devices)
@@ -67,8 +73,9 @@ void WordDeviceChooser::deviceChanged()
     m_filling = false;
 
     const QString name = index >= 0 ? t.names.at(index) : QString();
-    m_registerLabel->setText(uiText(QStringLiteral("寄存器号") + name + QStringLiteral(":"),
-                                    m_englishPrefix + name + QStringLiteral(":")));
+    m_registerLabel->setText(
+        m_language.text(QStringLiteral("寄存器号") + name + QStringLiteral(":"),
+                        m_englishPrefix + name + QStringLiteral(":")));
     const int maximum = std::max(t.maximum(index), 0);
     m_register->setMaximum(maximum);
     m_register->setToolTip(registerHint(maximum, RegisterRadix::Decimal));

@@ -13,6 +13,8 @@ class QSpinBox;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 // Address of a word register: hidden link chooser, word device and register number. When the
 // dialog's "设定许可" box is ticked the first word device is used, the one the panel can set.
 class WordDeviceChooser : public QWidget
@@ -20,7 +22,7 @@ class WordDeviceChooser : public QWidget
     Q_OBJECT
 
 public:
-    explicit WordDeviceChooser(QWidget *parent = nullptr);
+    explicit WordDeviceChooser(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     void setDevices(const AddressDevices &devices);
     void setInputAllowedBox(QAbstractButton *box) { m_inputAllowed = box; }
@@ -39,7 +41,12 @@ public:
     QSpinBox *registerBox() const { return m_register; }
     QLabel *registerLabel() const { return m_registerLabel; }
 
+signals:
+    // The "?" beside the device list: the device help of link (0 or 1) is wanted.
+    void deviceHelpRequested(int link);
+
 private:
+    const InterfaceLanguage &m_language;
     int link() const;
 
     AddressDevices m_devices;

@@ -5,9 +5,10 @@
 //
 // A Chinese text without a translation is listed on stderr and left out of the English file.
 
+#include "editor/editorwiring.h"
 #include "language/languagedump.h"
-#include "language/windowregistry.h"
 #include "model/workfolder.h"
+#include "text/interfacelanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +41,8 @@ int main(int argc, char *argv[])
     }
     QWidget owner;
     owner.setObjectName(QStringLiteral("LanguageToolOwner"));
-    QList<QWidget *> windows = brevix::createLanguageWindows(&owner);
+    brevix::InterfaceLanguage language;
+    QList<QWidget *> windows = brevix::createLanguageWindows(&owner, language);
     const QStringList chinese = brevix::dumpLanguageLines(windows);
     QStringList missing;
     const QStringList english =

@@ -1,8 +1,7 @@
 #include "language/languageswitch.h"
 
+#include "editor/editorwiring.h"
 #include "language/languagefile.h"
-#include "language/uilanguage.h"
-#include "language/windowregistry.h"
 #include "model/datafolder.h"
 
 #include <QApplication>
@@ -15,10 +14,9 @@ QString languageFilePath(Language language)
                                                   : QStringLiteral("language/apeng.ini"));
 }
 
-Result switchLanguage(Language language, QWidget *owner)
+Result applyLanguageFile(Language language, QWidget *owner, InterfaceLanguage &windowsLanguage)
 {
-    setUiLanguage(language);
-    createLanguageWindows(owner);
+    createLanguageWindows(owner, windowsLanguage);
     return ApplyLanguageFile(languageFilePath(language), QApplication::topLevelWidgets());
 }
 

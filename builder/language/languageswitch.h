@@ -6,12 +6,14 @@ class QWidget;
 
 namespace brevix {
 
+class InterfaceLanguage;
+
 // The file that holds the texts of a language, in the data folder.
 QString languageFilePath(Language language);
 
-// Switches the interface: the language of composed texts changes at once; every window that
-// lives for the run is created if need be and gets the file's texts. On a missing or unreadable
-// file the composed texts still follow the choice and the error is returned.
-Result switchLanguage(Language language, QWidget *owner);
+// Gives every window that lives for the run under owner (created if need be) the texts of the
+// language's file. Composed texts follow the language object by themselves; on a missing or
+// unreadable file they still do, and the error is returned.
+Result applyLanguageFile(Language language, QWidget *owner, InterfaceLanguage &windowsLanguage);
 
 } // namespace brevix

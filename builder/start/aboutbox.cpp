@@ -1,7 +1,5 @@
 #include "start/aboutbox.h"
 
-#include "elements/dialoginstance.h"
-#include "language/windowregistry.h"
 #include "start/startpictures.h"
 
 #include <QLabel>
@@ -65,13 +63,5 @@ void AboutBox::showEvent(QShowEvent *event)
         move(frame.topLeft());
     }
 }
-
-namespace {
-const bool registered = [] {
-    registerLanguageWindow(
-        [](QWidget *owner) -> QWidget * { return dialogInstance<AboutBox>(owner); });
-    return true;
-}();
-} // namespace
 
 } // namespace brevix

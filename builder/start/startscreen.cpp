@@ -1,9 +1,7 @@
 #include "start/startscreen.h"
 
-#include "elements/dialoginstance.h"
-#include "language/uilanguage.h"
-#include "language/windowregistry.h"
 #include "start/startpictures.h"
+#include "text/interfacelanguage.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -22,7 +20,8 @@ namespace {
 constexpr int kOpeningMilliseconds = 500;
 } // namespace
 
-StartScreen::StartScreen(QWidget *parent) : QDialog(parent)
+StartScreen::StartScreen(const InterfaceLanguage &language, QWidget *parent)
+    : QDialog(parent), m_language(language)
 {
     setObjectName(QStringLiteral("ForStart"));
     setWindowTitle(QStringLiteral("欢迎来到 Brevix "));
@@ -52,7 +51,7 @@ StartScreen::StartScreen(QWidget *parent) : QDialog(parent)
         row->addWidget(b);
     layout->addLayout(row);
 
-    m_hint = new QLabel(defaultHint(), this);
+    m_hint = new QLabel(m_language.text(defaultHint()), this);
     m_hint->setObjectName(QStringLiteral("Label1"));
     m_hint->setMinimumHeight(m_hint->fontMetrics().height() * 2 + 6);
     m_hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,29 +86,30 @@ QToolButton *StartScreen::button(Choice choice) const
     return (i >= 0 && i < m_buttons.size()) ? m_buttons.at(i) : nullptr;
 }
 
-QString StartScreen::defaultHint()
+Message StartScreen::defaultHint()
 {
-    return uiText(QStringLiteral("按一个图形,开始..."), QStringLiteral("Click A graphic,Start..."));
+    return Message{QStringLiteral("按一个图形,开始..."),
+                   QStringLiteral("Click A graphic,Start...")};
 }
 
-QString StartScreen::hintFor(Choice choice, const QString &recentPath)
+Message StartScreen::hintFor(Choice choice, const QString &recentPath)
 {
     switch (choice) {
     case Choice::NewFile:
-        return uiText(QStringLiteral("创建一个新的工程..."),
-                      QStringLiteral("Create a new project..."));
+        return Message{QStringLiteral("创建一个新的工程..."),
+                       QStringLiteral("Create a new project...")};
     case Choice::LastFile:
-        return uiText(QStringLiteral("打开: ") + recentPath +
-                          QStringLiteral("\n在您退出的地方继续工作。"),
-                      QStringLiteral("Open: ") + recentPath +
-                          QStringLiteral("\nContinue to work on your out of place."));
+        return Message{QStringLiteral("打开: ") + recentPath +
+                           QStringLiteral("\n在您退出的地方继续工作。"),
+                       QStringLiteral("Open: ") + recentPath +
+                           QStringLiteral("\nContinue to work on your out of place.")};
     case Choice::OpenFile:
-        return uiText(QStringLiteral("打开现有的工程..."),
-                      QStringLiteral("Open an existing project..."));
+        return Message{QStringLiteral("打开现有的工程..."),
+                       QStringLiteral("Open an existing project...")};
     case Choice::Examples:
-        return uiText(QStringLiteral("打开本系统提供的例子，\n自多种专业的设计中选择。"),
-                      QStringLiteral("Open the system provides examples，\nSince the design of "
-                                     "various professional choice."));
+        return Message{QStringLiteral("打开本系统提供的例子，\n自多种专业的设计中选择。"),
+                       QStringLiteral("Open the system provides examples，\nSince the design of "
+                                      "various professional choice.")};
     case Choice::None:
         break;
     }
@@ -129,7 +129,7 @@ bool StartScreen::eventFilter(QObject *watched, QEvent *event)
             if (watched == m_buttons.at(i))
                 over = static_cast<Choice>(i + 1);
         }
-        m_hint->setText(hintFor(over, m_recentPath));
+        m_hint->setText(m_language.text(hintFor(over, m_recentPath)));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -153,9 +153,9 @@ void StartScreen::choose(Choice choice)
 void StartScreen::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_hint->setText(defaultHint());
+    m_hint->setText(m_language.text(defaultHint()));
     setWindowTitle(
-        uiText(QStringLiteral("欢迎来到 Brevix "), QStringLiteral("Welcome to Brevix ")));
+        m_language.text(QStringLiteral("欢迎来到 Brevix "), QStringLiteral("Welcome to Brevix ")));
     const QScreen *s = screen();
     if (!s)
         return;
@@ -177,13 +177,5 @@ void StartScreen::run()
 {
     exec();
 }
-
-namespace {
-const bool registered = [] {
-    registerLanguageWindow(
-        [](QWidget *owner) -> QWidget * { return dialogInstance<StartScreen>(owner); });
-    return true;
-}();
-} // namespace
 
 } // namespace brevix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/message.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -7,6 +9,8 @@ class QLabel;
 class QToolButton;
 
 namespace brevix {
+
+class InterfaceLanguage;
 
 // The welcome screen: four ways to begin, a hint line that explains the button under the
 // pointer, Enter for the last edited file and Escape to close without a command.
@@ -17,7 +21,7 @@ class StartScreen : public QDialog
 public:
     enum class Choice { None, NewFile, LastFile, OpenFile, Examples };
 
-    explicit StartScreen(QWidget *parent = nullptr);
+    explicit StartScreen(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     void setRecentPath(const QString &path) { m_recentPath = path; }
     // Runs after the screen has closed (queued), so the command never runs under it.
@@ -27,8 +31,8 @@ public:
 
     QString hintText() const;
     QToolButton *button(Choice choice) const;
-    static QString hintFor(Choice choice, const QString &recentPath);
-    static QString defaultHint();
+    static Message hintFor(Choice choice, const QString &recentPath);
+    static Message defaultHint();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,6 +43,7 @@ private:
     QToolButton *addButton(const QString &name, const QString &text, int picture);
     void choose(Choice choice);
 
+    const InterfaceLanguage &m_language;
     QLabel *m_hint = nullptr;
     QList<QToolButton *> m_buttons;
     QString m_recentPath;

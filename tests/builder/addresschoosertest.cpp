@@ -1,7 +1,7 @@
 #include "elements/bitaddresschooser.h"
 #include "elements/registeredit.h"
 #include "elements/worddevicechooser.h"
-#include "language/uilanguage.h"
+#include "text/interfacelanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,9 +29,10 @@ AddressDevices sampleDevices()
 class AddressChooserTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private slots:
-    void init() { setUiLanguage(Language::Chinese); }
+    void init() { language.set(Language::Chinese); }
 
     void bitAddressLoadThenStoreGivesItBack_data()
     {
@@ -46,7 +47,7 @@ private slots:
     {
         QFETCH(int, byteA);
         QFETCH(int, wordA);
-        BitAddressChooser chooser;
+        BitAddressChooser chooser(language);
         chooser.setDevices(sampleDevices());
         chooser.load(static_cast<std::uint8_t>(byteA), static_cast<std::uint16_t>(wordA));
         QCOMPARE(int(chooser.addressByte()), byteA);
@@ -55,7 +56,7 @@ private slots:
 
     void hexadecimalDeviceReadsAndStepsInHex()
     {
-        BitAddressChooser chooser;
+        BitAddressChooser chooser(language);
         chooser.setDevices(sampleDevices());
         chooser.load(0x20, 0);
         RegisterEdit *edit = chooser.registerEdit();
@@ -73,7 +74,7 @@ private slots:
 
     void decimalDeviceDropsLetters()
     {
-        BitAddressChooser chooser;
+        BitAddressChooser chooser(language);
         chooser.setDevices(sampleDevices());
         chooser.load(0x00, 0);
         QLineEdit *line = chooser.registerEdit()->lineEdit();
@@ -89,7 +90,7 @@ private slots:
 
     void registerIsClampedOnLeavingAndOnDeviceChange()
     {
-        BitAddressChooser chooser;
+        BitAddressChooser chooser(language);
         chooser.setDevices(sampleDevices());
         chooser.load(0x10, 0); // M, limit 8191
         QLineEdit *line = chooser.registerEdit()->lineEdit();
@@ -104,7 +105,7 @@ private slots:
 
     void emptyTextBecomesZero()
     {
-        BitAddressChooser chooser;
+        BitAddressChooser chooser(language);
         chooser.setDevices(sampleDevices());
         chooser.load(0x10, 77);
         chooser.registerEdit()->lineEdit()->clear();
@@ -114,7 +115,7 @@ private slots:
 
     void shorterListSelectsItsLastDevice()
     {
-        BitAddressChooser chooser;
+        BitAddressChooser chooser(language);
         chooser.setDevices(sampleDevices());
         chooser.load(0x20, 10); // H on link 1
         chooser.linkBox()->setCurrentIndex(1);
@@ -126,12 +127,12 @@ private slots:
 
     void englishRegisterLabel()
     {
-        setUiLanguage(Language::English);
-        BitAddressChooser bits;
+        language.set(Language::English);
+        BitAddressChooser bits(language);
         bits.setDevices(sampleDevices());
         bits.load(0x10, 0);
         QCOMPARE(bits.registerLabel()->text(), QStringLiteral("Register M:"));
-        WordDeviceChooser words;
+        WordDeviceChooser words(language);
         words.setDevices(sampleDevices());
         words.load({1, 0}, 0);
         QCOMPARE(words.registerLabel()->text(), QStringLiteral("RegisterT:"));
@@ -139,7 +140,7 @@ private slots:
 
     void wordDeviceLimitsAndInputAllowed()
     {
-        WordDeviceChooser chooser;
+        WordDeviceChooser chooser(language);
         QCheckBox inputAllowed;
         chooser.setInputAllowedBox(&inputAllowed);
         chooser.setDevices(sampleDevices());
@@ -158,7 +159,7 @@ private slots:
 
     void wordDeviceShorterLinkList()
     {
-        WordDeviceChooser chooser;
+        WordDeviceChooser chooser(language);
         chooser.setDevices(sampleDevices());
         chooser.load({2, 0}, 1);
         chooser.linkBox()->setCurrentIndex(1);

@@ -1,9 +1,9 @@
 #include "compiler/buildcommands.h"
 #include "compiler/compilecheckframe.h"
-#include "language/uilanguage.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 #include "settings/projectsettings.h"
+#include "text/interfacelanguage.h"
 
 #include "dialogtesthelpers.h"
 #include "tempfolder.h"
@@ -16,6 +16,7 @@ using namespace brevix;
 class BuildCommandsTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private:
     TempFolder m_work;
@@ -34,6 +35,7 @@ private:
     BuildCommandHooks hooks()
     {
         BuildCommandHooks h;
+        h.language = language.current();
         h.project = &m_project;
         h.checkFrame = m_frame;
         h.projectPath = [this] {
@@ -71,11 +73,11 @@ private slots:
 
     void init()
     {
-        setUiLanguage(Language::English);
+        language.set(Language::English);
         m_project.resetToNew();
         ProjectSettings(m_project.settings()).setInitialPage(1);
         delete m_frame;
-        m_frame = new CompileCheckFrame;
+        m_frame = new CompileCheckFrame(language);
         m_neverSaved = false;
         m_saves = m_parameterDialogs = 0;
         m_started.clear();

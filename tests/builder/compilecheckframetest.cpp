@@ -1,5 +1,5 @@
 #include "compiler/compilecheckframe.h"
-#include "language/uilanguage.h"
+#include "text/interfacelanguage.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -11,6 +11,7 @@ using namespace brevix;
 class CompileCheckFrameTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private:
     static std::vector<CheckRow> sampleRows()
@@ -32,8 +33,8 @@ private:
 private slots:
     void rowsInBothLanguages()
     {
-        CompileCheckFrame frame;
-        setUiLanguage(Language::English);
+        CompileCheckFrame frame(language);
+        language.set(Language::English);
         QCOMPARE(frame.setRows(sampleRows()), 2);
         QCOMPARE(frame.rowCount(), 2);
         QTreeWidgetItem *row = frame.list()->topLevelItem(0);
@@ -41,30 +42,30 @@ private slots:
         QCOMPARE(row->text(CompileCheckFrame::TypeColumn), QStringLiteral("Lamp"));
         QCOMPARE(row->text(CompileCheckFrame::MessageColumn),
                  QStringLiteral("Channel connection setup error!"));
-        QCOMPARE(frame.countLabel()->text(), uiText(errorListLabel(2)));
+        QCOMPARE(frame.countLabel()->text(), language.text(errorListLabel(2)));
         QCOMPARE(frame.list()->headerItem()->text(CompileCheckFrame::MessageColumn),
                  QStringLiteral("Error message"));
-        setUiLanguage(Language::Chinese);
+        language.set(Language::Chinese);
         frame.setRows(sampleRows());
         QCOMPARE(frame.list()->topLevelItem(0)->text(CompileCheckFrame::TypeColumn),
                  QStringLiteral("指示灯"));
         QCOMPARE(frame.list()->headerItem()->text(CompileCheckFrame::PageColumn),
                  QStringLiteral("错误画面/模块"));
         // A switch of language while the list is up shows the same rows in the new language.
-        setUiLanguage(Language::English);
+        language.set(Language::English);
         frame.retranslate();
         QCOMPARE(frame.rowCount(), 2);
         QCOMPARE(frame.list()->topLevelItem(0)->text(CompileCheckFrame::TypeColumn),
                  QStringLiteral("Lamp"));
-        QCOMPARE(frame.countLabel()->text(), uiText(errorListLabel(2)));
-        setUiLanguage(Language::Chinese);
+        QCOMPARE(frame.countLabel()->text(), language.text(errorListLabel(2)));
+        language.set(Language::Chinese);
         QVERIFY(frame.list()->isColumnHidden(CompileCheckFrame::SlotColumn));
     }
 
     void clickGivesTheHintAndDoubleClickTheElement()
     {
-        CompileCheckFrame frame;
-        setUiLanguage(Language::English);
+        CompileCheckFrame frame(language);
+        language.set(Language::English);
         frame.setRows(sampleRows());
         QSignalSpy hints(&frame, &CompileCheckFrame::hintChanged);
         QSignalSpy shows(&frame, &CompileCheckFrame::showElement);

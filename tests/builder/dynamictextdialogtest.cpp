@@ -4,7 +4,7 @@
 #include "elements/stategrid.h"
 #include "elements/stylecombos.h"
 #include "elements/worddevicechooser.h"
-#include "language/uilanguage.h"
+#include "text/interfacelanguage.h"
 
 #include "dialogtesthelpers.h"
 
@@ -20,6 +20,7 @@ using namespace brevix;
 class DynamicTextDialogTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private:
     static void fillStates(Project &project, int slot, int count)
@@ -52,14 +53,14 @@ private slots:
             return d;
         });
     }
-    void init() { setUiLanguage(Language::Chinese); }
+    void init() { language.set(Language::Chinese); }
 
     void loadThenStoreGivesTheSlotBack()
     {
         Project project;
         fillStates(project, 135, 3);
         const PageRecord before = project.record(1);
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         dialog.load(project, 1, 135);
         QCOMPARE(dialog.stateCountBox()->value(), 3);
         QCOMPARE(dialog.grid(1)->rowCount(), 3);
@@ -76,12 +77,12 @@ private slots:
     {
         Project project;
         fillStates(project, 150, 1);
-        DynamicTextDialog dialog;
-        setUiLanguage(Language::English);
+        DynamicTextDialog dialog(language);
+        language.set(Language::English);
         dialog.load(project, 1, 150);
         QCOMPARE(dialog.grid(1)->horizontalHeaderItem(0)->text(), QStringLiteral("Value"));
         QCOMPARE(dialog.grid(2)->horizontalHeaderItem(1)->text(), QStringLiteral("Conten"));
-        setUiLanguage(Language::Chinese);
+        language.set(Language::Chinese);
         dialog.load(project, 1, 150);
         QCOMPARE(dialog.grid(1)->horizontalHeaderItem(1)->text(), QStringLiteral(" 内 容"));
     }
@@ -90,7 +91,7 @@ private slots:
     {
         Project project;
         fillStates(project, 150, 2);
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         dialog.load(project, 1, 150);
         QCOMPARE(dialog.stateCountBox()->maximum(), 20);
         fillStates(project, 149, 2);
@@ -102,7 +103,7 @@ private slots:
     {
         Project project;
         fillStates(project, 160, 3);
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         dialog.load(project, 1, 160);
         dialog.stateCountBox()->setValue(5);
         QCOMPARE(dialog.grid(1)->rowCount(), 5);
@@ -117,7 +118,7 @@ private slots:
         Project project;
         fillStates(project, 135, 3);
         const PageRecord before = project.record(1);
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         dialog.load(project, 1, 135);
         dialog.grid(2)->item(2, StateGrid::kValueColumn)->setText(QStringLiteral("1"));
         QString shown;
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(shown, QStringLiteral("语言二数值栏，有2个数值重复 ！\n看看ID:1  ID:2"));
         QVERIFY(sameRecord(project.record(1), before));
 
-        setUiLanguage(Language::English);
+        language.set(Language::English);
         dialog.grid(1)->item(0, StateGrid::kValueColumn)->setText(QStringLiteral("10"));
         closeNextMessageBox(&shown, nullptr);
         QVERIFY(!dialog.store());
@@ -139,7 +140,7 @@ private slots:
     {
         Project project;
         fillStates(project, 150, 2);
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         dialog.load(project, 1, 150);
         dialog.grid(1)->item(0, 0)->setText(QStringLiteral("07"));
         dialog.grid(1)->item(1, 0)->setText(QStringLiteral("7"));
@@ -153,7 +154,7 @@ private slots:
         Project project;
         fillStates(project, 151, 1);
         project.ListEntry(1, 151, 1, 2).setText(QStringLiteral("Keep0002"));
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         dialog.load(project, 1, 151);
         dialog.grid(1)->item(0, 1)->setText(QStringLiteral("ABCD"));
         dialog.grid(1)->item(0, 0)->setText(QStringLiteral("0"));
@@ -182,7 +183,7 @@ private slots:
     {
         Project project;
         fillStates(project, 150, 3);
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         dialog.load(project, 1, 150);
         dialog.show();
         StateGrid *grid = dialog.grid(1);
@@ -202,7 +203,7 @@ private slots:
         Project project;
         fillStates(project, 135, 3);
         const PageRecord before = project.record(1);
-        DynamicTextDialog dialog;
+        DynamicTextDialog dialog(language);
         QTimer::singleShot(0, &dialog, [&] {
             dialog.backSwatch()->setColorValue(0x00FF00FF);
             dialog.stateCountBox()->setValue(6);

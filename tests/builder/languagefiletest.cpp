@@ -1,10 +1,11 @@
 #include "language/languagefile.h"
+#include "editor/editorwiring.h"
 #include "elements/dynamictextdialog.h"
 #include "elements/textdialog.h"
 #include "language/languagedump.h"
-#include "language/uilanguage.h"
-#include "language/windowregistry.h"
 #include "text/gbk.h"
+#include "text/interfacelanguage.h"
+#include "text/qttranslations.h"
 
 #include "tempfolder.h"
 #include "testpaths.h"
@@ -65,6 +66,7 @@ struct SmallForm
 class LanguageFileTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private slots:
     void appliesTheEdgeCases()
@@ -158,7 +160,7 @@ private slots:
     void everyWindowHasEnglishTexts()
     {
         QWidget owner;
-        const QList<QWidget *> windows = createLanguageWindows(&owner);
+        const QList<QWidget *> windows = createLanguageWindows(&owner, language);
         QVERIFY(windows.size() >= 4);
         const QStringList chinese = dumpLanguageLines(windows);
         QStringList missing;
@@ -183,11 +185,11 @@ private slots:
     void qtButtonsFollowTheInterfaceLanguage()
     {
         // The buttons of Qt's own message boxes and colour dialog come from Qt's translations.
-        setUiLanguage(Language::Chinese);
+        useQtTranslations(Language::Chinese);
         QMessageBox zh(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
         QCOMPARE(zh.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')),
                  QStringLiteral("确定"));
-        setUiLanguage(Language::English);
+        useQtTranslations(Language::English);
         QMessageBox en(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
         QCOMPARE(en.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
     }

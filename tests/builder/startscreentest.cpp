@@ -1,6 +1,6 @@
 #include "start/startscreen.h"
-#include "language/uilanguage.h"
 #include "start/aboutbox.h"
+#include "text/interfacelanguage.h"
 
 #include <QLabel>
 #include <QTest>
@@ -13,9 +13,10 @@ using Choice = StartScreen::Choice;
 class StartScreenTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private slots:
-    void init() { setUiLanguage(Language::Chinese); }
+    void init() { language.set(Language::Chinese); }
 
     void buttonsRunTheirCommandAfterTheScreenClosed_data()
     {
@@ -30,7 +31,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, choice);
-        StartScreen screen;
+        StartScreen screen(language);
         int chosen = -1;
         bool visibleWhenRun = true;
         screen.setChoiceHandler([&](Choice c) {
@@ -46,7 +47,7 @@ private slots:
 
     void enterOpensTheLastFileAndEscapeNothing()
     {
-        StartScreen screen;
+        StartScreen screen(language);
         QList<Choice> chosen;
         screen.setChoiceHandler([&](Choice c) { chosen << c; });
         QTimer::singleShot(0, &screen, [&] { QTest::keyClick(&screen, Qt::Key_Return); });
@@ -60,21 +61,20 @@ private slots:
 
     void hintsInBothLanguages()
     {
-        QCOMPARE(StartScreen::hintFor(Choice::LastFile, QStringLiteral("/p/a.KX3")),
+        QCOMPARE(StartScreen::hintFor(Choice::LastFile, QStringLiteral("/p/a.KX3")).zh,
                  QStringLiteral("打开: /p/a.KX3\n在您退出的地方继续工作。"));
-        QCOMPARE(StartScreen::hintFor(Choice::None, {}), QStringLiteral("按一个图形,开始..."));
-        setUiLanguage(Language::English);
-        QCOMPARE(StartScreen::hintFor(Choice::NewFile, {}),
+        QCOMPARE(StartScreen::hintFor(Choice::None, {}).zh, QStringLiteral("按一个图形,开始..."));
+        QCOMPARE(StartScreen::hintFor(Choice::NewFile, {}).en,
                  QStringLiteral("Create a new project..."));
-        QCOMPARE(StartScreen::hintFor(Choice::None, {}),
+        QCOMPARE(StartScreen::hintFor(Choice::None, {}).en,
                  QStringLiteral("Click A graphic,Start..."));
-        QCOMPARE(StartScreen::hintFor(Choice::LastFile, QStringLiteral("x")),
+        QCOMPARE(StartScreen::hintFor(Choice::LastFile, QStringLiteral("x")).en,
                  QStringLiteral("Open: x\nContinue to work on your out of place."));
     }
 
     void pointerOverAButtonShowsItsHint()
     {
-        StartScreen screen;
+        StartScreen screen(language);
         screen.setRecentPath(QStringLiteral("/w/b.KX3"));
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(screen.button(Choice::OpenFile), &enter);

@@ -1,8 +1,10 @@
 #include "elements/textdialog.h"
+#include "editor/editorwiring.h"
 #include "editor/elementdialogs.h"
 #include "elements/colorswatch.h"
 #include "elements/stylecombos.h"
 #include "pictures/colorgrid.h"
+#include "text/interfacelanguage.h"
 
 #include "dialogtesthelpers.h"
 
@@ -18,6 +20,7 @@ using namespace brevix;
 class TextDialogTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private:
     static constexpr int kSlot = 3;
@@ -37,7 +40,7 @@ private slots:
         Project project;
         fillText(project);
         const PageRecord before = project.record(1);
-        TextDialog dialog;
+        TextDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QCOMPARE(dialog.languageOneEdit()->text(), QStringLiteral("温度"));
         QCOMPARE(dialog.styleCombos()->fontBox()->currentIndex(), 3);
@@ -51,7 +54,7 @@ private slots:
         Project project;
         fillText(project);
         project.record(1).Left[kSlot] = 5;
-        TextDialog dialog;
+        TextDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QCOMPARE(dialog.leftBox()->value(), 0);
         QCOMPARE(dialog.topBox()->value(), 25);
@@ -66,7 +69,7 @@ private slots:
         Project project;
         fillText(project);
         const QSize page = project.pageSize(1);
-        TextDialog dialog;
+        TextDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QCOMPARE(dialog.leftBox()->maximum(), page.width() - 8);
         QCOMPARE(dialog.topBox()->maximum(), page.height() - 8);
@@ -80,7 +83,7 @@ private slots:
         Project project;
         fillText(project);
         project.record(1).WordC[kSlot] = 0x2315; // border and level are not the text's
-        TextDialog dialog;
+        TextDialog dialog(language);
         dialog.load(project, 1, kSlot);
         dialog.languageOneEdit()->setText(QStringLiteral("压力"));
         dialog.languageTwoEdit()->setText(QString(60, QLatin1Char('p')));
@@ -100,7 +103,7 @@ private slots:
         // nothing shown is lost on OK.
         Project project;
         fillText(project);
-        TextDialog dialog;
+        TextDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QLineEdit *edit = dialog.languageOneEdit();
         edit->clear();
@@ -121,7 +124,7 @@ private slots:
         Project project;
         fillText(project);
         const PageRecord before = project.record(1);
-        TextDialog dialog;
+        TextDialog dialog(language);
         QTimer::singleShot(0, &dialog, [&] {
             onNextModal([](QWidget *colors) {
                 auto *grid = colors->findChild<ColorGrid *>();
@@ -141,14 +144,16 @@ private slots:
         Project project;
         fillText(project);
         QWidget owner;
-        QVERIFY(hasElementDialog(1));
+        ElementDialogs dialogs;
+        addElementDialogs(dialogs, language);
+        QVERIFY(dialogs.has(1));
         onNextModal([](QWidget *w) {
             auto *dialog = qobject_cast<TextDialog *>(w);
             QVERIFY(dialog);
             dialog->foreSwatch()->setColorValue(0x0000FF00);
             dialog->okButton()->click();
         });
-        QVERIFY(openElementDialog(&owner, project, 1, kSlot));
+        QVERIFY(dialogs.open(&owner, project, 1, kSlot));
         QCOMPARE(project.record(1).ForeColor[kSlot], 0x0000FF00);
     }
 };

@@ -5,6 +5,7 @@
 #include "devicelink/firmwaredialog.h"
 #include "e2esupport.h"
 #include "tempfolder.h"
+#include "text/interfacelanguage.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,8 +16,8 @@ using namespace brevix;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const Language language =
-        app.arguments().contains(QStringLiteral("--en")) ? Language::English : Language::Chinese;
+    const InterfaceLanguage language(
+        app.arguments().contains(QStringLiteral("--en")) ? Language::English : Language::Chinese);
     panelemu::EmulatorConfig panelConfig;
     panelConfig.own = {57600, 8, 'E', 1};
     panelConfig.pace = true;
@@ -32,21 +33,18 @@ int main(int argc, char **argv)
     writeBytes(folder.file(QStringLiteral("KX.bin")), patternBytes(150000, 1));
     writeBytes(folder.file(QStringLiteral("SPI.bin")), patternBytes(3000, 2));
 
-    DownloadPortDialog portDialog;
-    portDialog.setLanguage(language);
+    DownloadPortDialog portDialog(language);
     portDialog.setPort(hostPort(panel));
     portDialog.move(20, 20);
     portDialog.show();
 
-    DownloadDialog download;
-    download.setLanguage(language);
+    DownloadDialog download(language);
     download.setPort(hostPort(panel));
     download.setFolder(folder.path());
     download.move(20, 160);
     download.show();
 
-    FirmwareDialog firmware;
-    firmware.setLanguage(language);
+    FirmwareDialog firmware(language);
     firmware.setPort(hostPort(boot));
     firmware.move(520, 20);
     firmware.show();

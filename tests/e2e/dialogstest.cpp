@@ -3,6 +3,7 @@
 #include "devicelink/firmwaredialog.h"
 #include "e2esupport.h"
 #include "tempfolder.h"
+#include "text/interfacelanguage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,11 +18,14 @@ using namespace brevix;
 class DevicelinkDialogsTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private slots:
+    void init() { language.set(Language::Chinese); }
+
     void portDialogAcceptsATypedPath()
     {
-        DownloadPortDialog dialog;
+        DownloadPortDialog dialog(language);
         QCOMPARE(dialog.objectName(), QStringLiteral("setCOMpro"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("下载端口设置"));
         dialog.setPort(QStringLiteral("/dev/pts/77"));
@@ -34,7 +38,7 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("确认(&Y)"));
         QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("SpeedButton1"))->toolTip(),
                  QStringLiteral("设备管理器"));
-        dialog.setLanguage(Language::English);
+        language.set(Language::English);
         QCOMPARE(ok->text(), QStringLiteral("OK (&Y)"));
     }
 
@@ -49,7 +53,7 @@ private slots:
         QVERIFY(writeBytes(folder.file(QStringLiteral("KX.bin")), image));
         QVERIFY(writeBytes(folder.file(QStringLiteral("SPI.bin")), patternBytes(3000, 32)));
 
-        DownloadDialog dialog;
+        DownloadDialog dialog(language);
         dialog.setPort(hostPort(emulator));
         dialog.setFolder(folder.path());
         dialog.setClosingPause(10);
@@ -83,7 +87,7 @@ private slots:
         QVERIFY(emulator.start());
         TempFolder folder;
         QVERIFY(writeBytes(folder.file(QStringLiteral("KX.bin")), patternBytes(100, 33)));
-        DownloadDialog dialog;
+        DownloadDialog dialog(language);
         dialog.setPort(hostPort(emulator));
         dialog.setFolder(folder.path());
         QSignalSpy finished(&dialog, &DownloadDialog::runFinished);
@@ -107,7 +111,7 @@ private slots:
         config.own = {115200, 8, 'E', 1};
         panelemu::PanelEmulator emulator(config);
         QVERIFY(emulator.start());
-        FirmwareDialog dialog;
+        FirmwareDialog dialog(language);
         UpgradeTiming timing;
         timing.resetPulseMs = 10;
         dialog.upgrade().setTiming(timing);

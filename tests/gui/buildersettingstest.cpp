@@ -19,7 +19,8 @@ private slots:
         QCOMPARE(s.gridY, 16);
         QCOMPARE(s.comPort, QString());
         QCOMPARE(s.downMode, 0);
-        QVERIFY(s.chinese);
+        QCOMPARE(BuilderSettings::readLanguage(temp.file(QStringLiteral("Builder.ini"))),
+                 Language::Chinese);
         QVERIFY(!s.fontOptimisation);
         QVERIFY(s.showGrid);
         QVERIFY(s.saveBackup.autoSave);
@@ -40,7 +41,7 @@ private slots:
         const BuilderSettings s = BuilderSettings::read(path);
         QCOMPARE(s.gridX, 8);
         QCOMPARE(s.gridY, 16);
-        QVERIFY(s.chinese);
+        QCOMPARE(BuilderSettings::readLanguage(path), Language::Chinese);
         QVERIFY(s.showGrid);
         QVERIFY(s.saveBackup.autoSave);
         // With the file present the recent item is the (empty) current project path.
@@ -57,14 +58,13 @@ private slots:
         s.gridY = 2;
         s.comPort = QStringLiteral("/dev/ttyUSB0");
         s.downMode = 1;
-        s.chinese = false;
         s.fontOptimisation = true;
         s.showGrid = false;
         s.saveBackup.autoSave = false;
         s.saveBackup.intervalMinutes = 12;
         s.saveBackup.backupOnSave = true;
         s.lastFileOpenItem = recentItemCaption(QStringLiteral("/p/泵站.KX3"));
-        QVERIFY(s.write(path));
+        QVERIFY(s.write(path, Language::English));
         const BuilderSettings r = BuilderSettings::read(path);
         QCOMPARE(r.griddingColor, 0x123456);
         QCOMPARE(r.gridX, 72);
@@ -72,7 +72,7 @@ private slots:
         // The port path survives the editor's own write at exit.
         QCOMPARE(r.comPort, QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(r.downMode, 1);
-        QVERIFY(!r.chinese);
+        QCOMPARE(BuilderSettings::readLanguage(path), Language::English);
         QVERIFY(r.fontOptimisation);
         QVERIFY(!r.showGrid);
         QVERIFY(!r.saveBackup.autoSave);

@@ -1,12 +1,15 @@
+#include "compiler/compilecheckframe.h"
 #include "devicelink/downloadportdialog.h"
 #include "devicelink/portchoice.h"
 #include "editing/placement.h"
+#include "editor/actionids.h"
 #include "editor/elementdialogs.h"
 #include "editor/mainframe.h"
 #include "editor/newpagedialog.h"
 #include "editor/pagecanvas.h"
 #include "editor/pastepagedialog.h"
 #include "editor/structurep.h"
+#include "elements/textdialog.h"
 #include "guitesthelpers.h"
 #include "model/projectfile.h"
 #include "tempfolder.h"
@@ -58,21 +61,18 @@ class EditorGuiTest : public QObject
         QTest::mouseMove(canvas, to);
         QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
     }
-    void trigger(const char *name) { frame->action(QString::fromLatin1(name))->trigger(); }
+    void trigger(const char *name) { frame->action(name)->trigger(); }
 
 private slots:
-    void initTestCase()
-    {
-        // These tests drive the page editor itself: element dialogs linked into the editor would
-        // wait for a person, so each kind's dialog is replaced by one that closes unconfirmed.
-        for (int kind = 1; kind <= 40; ++kind)
-            registerElementDialog(kind, [](QWidget *, Project &, int, int) { return false; });
-    }
     void init()
     {
         temp = std::make_unique<TempFolder>();
         session = std::make_unique<EditorSession>(WorkFolder(temp->file(QStringLiteral("work"))));
         frame = std::make_unique<MainFrame>(*session);
+        // These tests drive the page editor itself: element dialogs would wait for a person, so
+        // each kind's dialog is replaced by one that closes unconfirmed.
+        for (int kind = 1; kind <= 40; ++kind)
+            session->dialogs.add(kind, [](QWidget *, Project &, int, int) { return false; });
         frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
         frame->show();
         frame->New();
@@ -95,7 +95,7 @@ private slots:
             dialog->setPort(QStringLiteral("/dev/ttyUSB7"));
             dialog->accept();
         });
-        trigger("AppPortSettings");
+        trigger(ActionId::AppPortSettings);
         QCOMPARE(session->settings.comPort, QStringLiteral("/dev/ttyUSB7"));
         QCOMPARE(frame->statusPanel(2)->text(), QStringLiteral(" /dev/ttyUSB7"));
         QSettings ini(frame->settingsPath(), QSettings::IniFormat);
@@ -113,8 +113,7 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->childCount(), 4);
         QCOMPARE(tree->topLevelItem(0)->child(3)->child(0)->text(0), QStringLiteral("1:Window1"));
         QCOMPARE(frame->pageJumpList().size(), 256);
-        QVERIFY(frame->action(QStringLiteral("AppDownload"))
-                    ->isEnabled()); // wired to the build commands
+        QVERIFY(frame->action(ActionId::AppDownload)->isEnabled()); // wired to the build commands
     }
 
     void placingEachKindWritesItsDefaults_data()
@@ -139,7 +138,7 @@ private slots:
         QVERIFY(editor()->hasSingleSelection());
         QVERIFY(!editor()->elementImage(slot).isNull());
         QVERIFY(session->undo.canUndo());
-        QVERIFY(frame->action(QStringLiteral("FileSave"))->isEnabled());
+        QVERIFY(frame->action(ActionId::FileSave)->isEnabled());
         QVERIFY(frame->statusPanel(0)->text().contains(QStringLiteral(" at[25,15]")));
     }
 
@@ -156,7 +155,7 @@ private slots:
 
     void placingByClickingWithATool()
     {
-        trigger("Tool3");
+        trigger(ActionId::Tool3);
         QCOMPARE(session->project.selectedTool, 3u);
         QTest::mouseClick(editor()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
         QCOMPARE(int(page().Kind[0]), 3);
@@ -193,12 +192,12 @@ private slots:
         QCOMPARE(int(page().Width[0]), 40);
         putElement(1, 1, QRect(20, 20, 40, 30));
         editor()->selectSlot(1);
-        trigger("EditLock");
+        trigger(ActionId::EditLock);
         QCOMPARE(int(page().MoveLock[1]), 1);
         drag(QPoint(30, 30), QPoint(90, 90));
         QCOMPARE(int(page().Left[1]), 20);
-        QVERIFY(!frame->action(QStringLiteral("EditLock"))->isEnabled());
-        trigger("EditUnlock");
+        QVERIFY(!frame->action(ActionId::EditLock)->isEnabled());
+        trigger(ActionId::EditUnlock);
         QCOMPARE(int(page().MoveLock[1]), 0);
     }
 
@@ -229,7 +228,7 @@ private slots:
         QVERIFY(editor()->hasAreaSelection());
         QCOMPARE(editor()->areaSelection().members, (std::vector<int>{1, 2}));
         QCOMPARE(editor()->areaSelection().frame, QRect(20, 40, 29, 30));
-        QVERIFY(frame->action(QStringLiteral("Align1"))->isEnabled());
+        QVERIFY(frame->action(ActionId::Align1)->isEnabled());
         // Arrow keys move the whole group.
         QTest::keyClick(editor()->canvas(), Qt::Key_Down);
         QCOMPARE(int(page().Top[1]), 42);
@@ -243,10 +242,10 @@ private slots:
         putElement(9, 1, QRect(20, 100, 60, 30)); // leftmost, but not the reference
         editor()->selectArea(QRect(10, 50, 200, 100));
         QCOMPARE(editor()->areaSelection().referenceSlot(), 3);
-        trigger("Align1");
+        trigger(ActionId::Align1);
         QCOMPARE(int(page().Left[5]), 100);
         QCOMPARE(int(page().Left[9]), 100);
-        trigger("Align9");
+        trigger(ActionId::Align9);
         QCOMPARE(int(page().Width[9]), 40);
         QCOMPARE(int(page().Height[5]), 20);
         QVERIFY(session->undo.canUndo());
@@ -258,22 +257,22 @@ private slots:
             QVERIFY(place(1, QPoint(10 + 20 * i, 10)) == i);
         for (int i = 0; i < 6; ++i) {
             frame->tick();
-            trigger("EditUndo");
+            trigger(ActionId::EditUndo);
         }
         for (int s = 0; s < 5; ++s)
             QCOMPARE(int(page().Kind[s]), 0);
         frame->tick();
-        QVERIFY(!frame->action(QStringLiteral("EditUndo"))->isEnabled());
-        QVERIFY(frame->action(QStringLiteral("EditRedo"))->isEnabled());
-        trigger("EditRedo");
-        trigger("EditRedo");
+        QVERIFY(!frame->action(ActionId::EditUndo)->isEnabled());
+        QVERIFY(frame->action(ActionId::EditRedo)->isEnabled());
+        trigger(ActionId::EditRedo);
+        trigger(ActionId::EditRedo);
         QCOMPARE(int(page().Kind[1]), 1);
         QCOMPARE(int(page().Kind[2]), 0);
         // A change after undo drops the redo branch.
         place(2, QPoint(200, 200));
         frame->tick();
-        QVERIFY(!frame->action(QStringLiteral("EditRedo"))->isEnabled());
-        trigger("EditUndo");
+        QVERIFY(!frame->action(ActionId::EditRedo)->isEnabled());
+        trigger(ActionId::EditUndo);
         QCOMPARE(int(page().Kind[1]), 1);
         QCOMPARE(int(page().Kind[2]), 0);
         QCOMPARE(int(page().Kind[0]), 1);
@@ -283,18 +282,18 @@ private slots:
     {
         putElement(4, 3, QRect(50, 40, 20, 20));
         editor()->selectSlot(4);
-        trigger("EditCopy");
-        QVERIFY(frame->action(QStringLiteral("EditPaste"))->isEnabled());
+        trigger(ActionId::EditCopy);
+        QVERIFY(frame->action(ActionId::EditPaste)->isEnabled());
         for (int i = 1; i <= 3; ++i) {
-            trigger("EditPaste");
+            trigger(ActionId::EditPaste);
             const int slot = session->project.currentSlot;
             QCOMPARE(int(page().Left[slot]), 50 + 10 * i);
             QCOMPARE(int(page().Top[slot]), 40 + 6 * i);
         }
         putElement(7, 1, QRect(300, 230, 40, 20));
         editor()->selectSlot(7);
-        trigger("EditCopy");
-        trigger("EditPaste");
+        trigger(ActionId::EditCopy);
+        trigger(ActionId::EditPaste);
         const int slot = session->project.currentSlot;
         QCOMPARE(int(page().Left[slot]), 280);
         QCOMPARE(int(page().Top[slot]), 220);
@@ -305,9 +304,9 @@ private slots:
         putElement(2, 1, QRect(20, 20, 30, 10));
         putElement(6, 3, QRect(60, 30, 20, 20));
         editor()->selectArea(QRect(10, 10, 100, 100));
-        trigger("EditCopy");
+        trigger(ActionId::EditCopy);
         QVERIFY(session->lastSent.startsWith(QStringLiteral("qa_KX:EE02")));
-        trigger("EditPaste");
+        trigger(ActionId::EditPaste);
         QVERIFY(editor()->hasAreaSelection());
         const auto &pasted = editor()->areaSelection().members;
         QCOMPARE(pasted.size(), size_t(2));
@@ -320,17 +319,17 @@ private slots:
         putElement(0, 1, QRect(20, 20, 30, 10));
         session->EditFileBackup();
         editor()->selectSlot(0);
-        trigger("EditCut");
+        trigger(ActionId::EditCut);
         QCOMPARE(int(page().Kind[0]), 0);
-        trigger("EditUndo");
+        trigger(ActionId::EditUndo);
         QCOMPARE(int(page().Kind[0]), 1);
     }
 
     void copyAndPastePageWithTheNamePrefix()
     {
-        trigger("EditCopyPage");
+        trigger(ActionId::EditCopyPage);
         QVERIFY(session->pageOnClipboard());
-        QVERIFY(frame->action(QStringLiteral("EditPastePage"))->isEnabled());
+        QVERIFY(frame->action(ActionId::EditPastePage)->isEnabled());
         ModalAnswer refused([](QDialog *d) {
             d->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(1);
             ModalAnswer *inner = new ModalAnswer(QMessageBox::Ok);
@@ -341,7 +340,7 @@ private slots:
                 d->accept();
             });
         });
-        trigger("EditPastePage");
+        trigger(ActionId::EditPastePage);
         QVERIFY(session->project.PageExists(4));
         QCOMPARE(session->project.record(4).PageStrings[PageName].text(),
                  QStringLiteral("新Window1"));
@@ -362,7 +361,7 @@ private slots:
             QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Pump"));
             dialog->accept();
         });
-        trigger("ToolsNewPage");
+        trigger(ActionId::ToolsNewPage);
         QVERIFY(session->project.PageExists(6));
         QCOMPARE(editor()->windowTitle(), QStringLiteral("6:Pump"));
         QCOMPARE(frame->projectTree()->topLevelItem(0)->child(3)->childCount(), 2);
@@ -391,15 +390,40 @@ private slots:
     void languageSwitchRebuildsTheTree()
     {
         session->setModified(false);
-        trigger("LanguageEnglish");
+        trigger(ActionId::LanguageEnglish);
         QTreeWidget *tree = frame->projectTree();
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Project"));
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("System Setup"));
         QCOMPARE(frame->pageJumpList().at(0), QStringLiteral("Current page"));
-        QCOMPARE(frame->action(QStringLiteral("FileNew"))->text(), QStringLiteral("New(&N)..."));
+        QCOMPARE(frame->action(ActionId::FileNew)->text(), QStringLiteral("New(&N)..."));
         QVERIFY(session->modified());
-        trigger("LanguageChinese");
-        QCOMPARE(frame->action(QStringLiteral("FileNew"))->text(), QStringLiteral("新建(&N)..."));
+        trigger(ActionId::LanguageChinese);
+        QCOMPARE(frame->action(ActionId::FileNew)->text(), QStringLiteral("新建(&N)..."));
+    }
+
+    void oneLanguageObjectReachesEveryWindow()
+    {
+        // The language object alone drives the menus, the menu check and the kept dialogs.
+        session->interfaceLanguage.set(Language::English);
+        QVERIFY(frame->action(ActionId::LanguageEnglish)->isChecked());
+        QCOMPARE(frame->action(ActionId::FileOpen)->text(), QStringLiteral("Open(&O)..."));
+        auto *check = frame->findChild<CompileCheckFrame *>();
+        QVERIFY(check);
+        QCOMPARE(check->countLabel()->text(), QStringLiteral("The compiler error messages:"));
+        auto *text = frame->findChild<TextDialog *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(text);
+        QCOMPARE(text->windowTitle(), QStringLiteral(" Text Properties "));
+        trigger(ActionId::LanguageChinese);
+        QCOMPARE(session->interfaceLanguage.current(), Language::Chinese);
+        QCOMPARE(check->countLabel()->text(), QStringLiteral("编译错误信息:"));
+    }
+
+    void everyCommandNameHasItsAction()
+    {
+        for (const char *id : ActionId::kAll)
+            QVERIFY2(frame->action(id), id);
+        for (ElementKind kind : ActionId::kToolKinds)
+            QVERIFY(frame->action(ActionId::toolFor(kind)));
     }
 
     void saveAndOpenAgain()
@@ -410,7 +434,7 @@ private slots:
         const QString saved = temp->file(QStringLiteral("Press/Press.KX3"));
         QCOMPARE(session->projectPath, saved);
         QVERIFY(!session->modified());
-        QVERIFY(!frame->action(QStringLiteral("FileSave"))->isEnabled());
+        QVERIFY(!frame->action(ActionId::FileSave)->isEnabled());
 
         EditorSession second(WorkFolder(temp->file(QStringLiteral("work2"))));
         MainFrame other(second);

@@ -1,6 +1,7 @@
 // Copy an element in one editor process and paste it in another, through the real clipboard
 // and the shared transfer file. The test program plays three parts: the driver (starts its own
 // Xvfb and the two editors) and, started by it, the copying and the pasting editor.
+#include "editor/actionids.h"
 #include "editor/mainframe.h"
 #include "editor/structurep.h"
 #include "tempfolder.h"
@@ -38,7 +39,7 @@ int runEditorRole(int argc, char *argv[], bool copying)
         const auto slot = editor->PlacedOrgan(QPoint(50, 40));
         session.project.record(1).TextA[*slot].setBytes("LAMP-X");
         editor->selectSlot(*slot);
-        frame.action(QStringLiteral("EditCopy"))->trigger();
+        frame.action(ActionId::EditCopy)->trigger();
         std::printf("copied\n");
         std::fflush(stdout);
         // Without a clipboard manager the text lives only while its owner runs: stay until told.
@@ -59,7 +60,7 @@ int runEditorRole(int argc, char *argv[], bool copying)
     }
     if (!session.elementOnClipboard())
         return 4;
-    frame.action(QStringLiteral("EditPaste"))->trigger();
+    frame.action(ActionId::EditPaste)->trigger();
     const PageRecord &r = session.project.record(1);
     const int s = session.project.currentSlot;
     std::printf("pasted %d %d %d %s\n", r.Kind[s], r.Left[s], r.Top[s],

@@ -1,0 +1,95 @@
+#include "editor/editorwiring.h"
+
+#include "common/ownedwindow.h"
+#include "compiler/mainframewiring.h"
+#include "editor/actionids.h"
+#include "editor/mainframe.h"
+#include "elements/devicehelpwiring.h"
+#include "elements/dynamictextdialog.h"
+#include "elements/textdialog.h"
+#include "language/languageswitch.h"
+#include "model/elementkind.h"
+#include "pictures/colordialog.h"
+#include "start/aboutbox.h"
+#include "start/startscreen.h"
+#include "text/qttranslations.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace brevix {
+
+namespace {
+
+template <class Dialog>
+void addDialog(ElementDialogs &dialogs, ElementKind kind, InterfaceLanguage &language)
+{
+    dialogs.add(kindCode(kind), [&language](QWidget *parent, Project &project, int page, int slot) {
+        return ownedWindow<Dialog>(parent, language)->edit(project, page, slot);
+    });
+}
+
+void applyLanguage(MainFrame &frame, Language language)
+{
+    useQtTranslations(language);
+    const Result applied = applyLanguageFile(language, &frame, frame.session().interfaceLanguage);
+    if (!applied)
+        QMessageBox::warning(&frame, kBuilderTitle, frame.session().text(applied.message()));
+}
+
+void wireLanguage(MainFrame &frame)
+{
+    InterfaceLanguage &language = frame.session().interfaceLanguage;
+    QObject::connect(&language, &InterfaceLanguage::changed, &frame,
+                     [&frame](Language chosen) { applyLanguage(frame, chosen); });
+    useQtTranslations(language.current());
+    // The designed texts are Chinese; a stored English choice is applied once the window is up.
+    if (!language.chinese())
+        QTimer::singleShot(0, &frame, [&frame] { applyLanguage(frame, Language::English); });
+}
+
+// Every element dialog's "?" opens the device help of the main window's project.
+void wireDeviceHelp(MainFrame &frame)
+{
+    QPointer<MainFrame> guard(&frame);
+    for (ElementDialog *dialog : frame.findChildren<ElementDialog *>(Qt::FindDirectChildrenOnly)) {
+        QObject::connect(dialog, &ElementDialog::deviceHelpRequested, &frame, [guard](int link) {
+            if (guard)
+                showDeviceHelpOf(*guard, link);
+        });
+    }
+}
+
+} // namespace
+
+QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &language)
+{
+    return {
+        ownedWindow<TextDialog>(owner, language),
+        ownedWindow<DynamicTextDialog>(owner, language),
+        ownedWindow<MyColorDialog>(owner),
+        ownedWindow<StartScreen>(owner, language),
+        ownedWindow<AboutBox>(owner),
+    };
+}
+
+void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
+{
+    addDialog<TextDialog>(dialogs, ElementKind::Text, language);
+    addDialog<DynamicTextDialog>(dialogs, ElementKind::DynamicText, language);
+}
+
+void wireMainFrame(MainFrame &frame)
+{
+    EditorSession &session = frame.session();
+    addElementDialogs(session.dialogs, session.interfaceLanguage);
+    createLanguageWindows(&frame, session.interfaceLanguage);
+    wireLanguage(frame);
+    wireDeviceHelp(frame);
+    wireBuildCommands(frame);
+    wirePortCommands(frame);
+    wireStartAndAbout(frame);
+}
+
+} // namespace brevix
