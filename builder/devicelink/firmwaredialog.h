@@ -39,7 +39,6 @@ private:
     void retranslate();
     void start();
     void showStatus(const Message &status);
-    void fillInstructions();
 
     const InterfaceLanguage &m_language;
     QorCommDriver m_driver;

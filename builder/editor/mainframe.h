@@ -140,7 +140,6 @@ private:
     void gridDialog();
     void openHelp();
     void startDesktopProgram(const QStringList &candidates);
-    void showNotBuilt();
 
     EditorSession &m_session;
     QString m_settingsPath;

@@ -57,14 +57,6 @@ int Project::lowestPageInUse() const
     return 0;
 }
 
-int Project::pageCount() const
-{
-    int count = 0;
-    for (int n = 1; n <= kMaxPage; ++n)
-        count += PageExists(n) ? 1 : 0;
-    return count;
-}
-
 std::optional<int> Project::FindFreeSlot(int page, int kind) const
 {
     const PageRecord &r = record(page);

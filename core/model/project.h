@@ -47,8 +47,6 @@ public:
     int HighestPageInUse() const;
     // Lowest existing page, 0 when there is none.
     int lowestPageInUse() const;
-    // Number of existing pages.
-    int pageCount() const;
 
     // First free slot for an element of kind on page, or nothing when the page is full for it.
     std::optional<int> FindFreeSlot(int page, int kind) const;
