@@ -130,7 +130,7 @@ void encodeElement(const PageEncoding &out, const Project &project, int page, in
 {
     const PageRecord &record = project.record(page);
     const int kind = record.Kind[slot];
-    if (kind == 0)
+    if (isKind(kind, ElementKind::Empty))
         return;
     const SlotValues v = Project::readSlot(record, slot);
     if (isKind(kind, ElementKind::Date) || isKind(kind, ElementKind::Time)) {
