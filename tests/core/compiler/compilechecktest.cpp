@@ -4,6 +4,7 @@
 #include "projectbuilder.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace brevix;
 using namespace brevix::testing;
@@ -215,6 +216,12 @@ struct ScaleCase
     int fullRegister, zeroRegister;
     const char *message; // English; nullptr for no finding
 };
+
+std::ostream &operator<<(std::ostream &out, const ScaleCase &c)
+{
+    return out << "full " << c.fullIndirect << " at " << c.fullRegister << ", zero "
+               << c.zeroIndirect << " at " << c.zeroRegister;
+}
 
 class BarScaleRule : public CompileCheckTest, public ::testing::WithParamInterface<ScaleCase>
 {

@@ -5,6 +5,7 @@
 #include "text/gbk.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace brevix;
 using namespace brevix::testing;
@@ -228,6 +229,11 @@ struct ClockCase
     bool entry;
     std::vector<ClockField> fields;
 };
+
+std::ostream &operator<<(std::ostream &out, const ClockCase &c)
+{
+    return out << (c.kind == ElementKind::Date ? "date" : "time") << " format " << c.format;
+}
 
 class ClockFields : public ::testing::TestWithParam<ClockCase>
 {

@@ -2,6 +2,7 @@
 #include "simulator/pagetables.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace brevix::sim;
 
@@ -64,6 +65,12 @@ struct RangeCase
     KeypadEntry::Outcome outcome;
     std::uint16_t stored; // the word after the entry (it starts at 1)
 };
+
+std::ostream &operator<<(std::ostream &out, const RangeCase &c)
+{
+    return out << '"' << c.typed << "\" in " << c.low << ".." << c.high << " (" << c.decimals
+               << " decimals)";
+}
 
 class KeypadRange : public testing::TestWithParam<RangeCase>
 {
