@@ -1,6 +1,5 @@
-#include "compiler/colour565.h"
 #include "compiler/elementencoders.h"
-#include "compiler/imagewriter.h"
+#include "model/elementkind.h"
 #include "text/gbk.h"
 
 #include <cmath>
@@ -41,49 +40,56 @@ struct SubRecords
     unsigned style;
     int numberBase; // 0x5C for dates, 0x55 for times
 
+    // Style and colours of every sub-record.
+    SlotValues base() const
+    {
+        SlotValues s;
+        s.WordC = std::uint16_t(style);
+        s.BackColor = v.BackColor;
+        s.ForeColor = v.ForeColor;
+        return s;
+    }
+
     void text(const QByteArray &bytes, int x, int width) const
     {
-        out.count(1);
-        out.recordHead(1, x, y, width, height);
-        writeStyle();
-        out.image.text(bytes);
-        out.image.text(bytes);
+        const int type = kindCode(ElementKind::Text);
+        SlotValues s = base();
+        s.TextA.setBytes(bytes);
+        s.TextB.setBytes(bytes);
+        out.count(type);
+        out.recordHead(type, x, y, width, height);
+        out.recordBody(*recordLayout(type), s, {});
     }
 
+    // A register with leading zeros, unsigned, open to entry when the element is; in place of
+    // the element number the byte by which the panel knows the clock register.
     void field(const Field &f) const
     {
-        out.count(2);
-        out.recordHead(2, f.x, y, f.width, height);
-        writeStyle();
-        out.image.u16(unsigned(f.reg));
-        unsigned attribute = f.digits == 4 ? 0x8040u : 0x8020u;
-        if (v.ByteB != 0)
-            attribute += 2; // input allowed
-        out.image.u32(attribute);
-        out.image.u32(std::uint32_t(f.upper));
-        out.image.u32(0);
-        out.image.u8(unsigned(numberBase - (f.reg & 0xFF)) & 0xFF);
-    }
-
-    void writeStyle() const
-    {
-        out.image.u16(style);
-        out.image.u16(windowsColorTo565(v.BackColor));
-        out.image.u16(windowsColorTo565(v.ForeColor));
+        const int type = kindCode(ElementKind::Register);
+        SlotValues s = base();
+        s.WordA = std::uint16_t(f.reg);
+        s.WordB = std::uint16_t(f.digits << 8);
+        s.WordD = 1;
+        s.ByteB = v.ByteB != 0 ? 1 : 0;
+        s.LongA = f.upper;
+        out.count(type);
+        out.recordHead(type, f.x, y, f.width, height);
+        out.recordBody(*recordLayout(type), s, {(numberBase - (f.reg & 0xFF)) & 0xFF, type, 0});
     }
 };
 
+// The element's own frame: a filled rectangle in the background colour, with the rim when the
+// border field asks for the three-dimensional one.
 void frame(const PageEncoding &out, const SlotValues &v, int slot, bool border3d)
 {
-    out.count(20);
-    out.recordHead(20, v.Left - 5, v.Top - 5, v.Width, v.Height);
-    out.image.u16(windowsColorTo565(v.BackColor));
-    std::uint32_t attribute = 8 + (std::uint32_t(slot + 1) << 20) + (1u << 28);
-    if (border3d)
-        attribute += 1u << 29;
-    out.image.u32(attribute);
-    out.image.u16(0);
-    out.image.u16(0);
+    const int type = kindCode(ElementKind::Rectangle);
+    SlotValues s;
+    s.ForeColor = v.BackColor;
+    s.WordD = 1;
+    s.WordE = border3d ? 1 : 0;
+    out.count(type);
+    out.recordHead(type, v.Left - 5, v.Top - 5, v.Width, v.Height);
+    out.recordBody(*recordLayout(type), s, {slot + 1, type, 0});
 }
 
 void dateFields(const SubRecords &sub, int format, int L, int cw, int f)
@@ -133,7 +139,7 @@ void timeFields(const SubRecords &sub, int format, int L, int cw, int f, int J)
 
 void encodeDateTime(const PageEncoding &out, const SlotValues &v, int slot)
 {
-    const bool isDate = v.Kind == 10;
+    const bool isDate = isKind(v.Kind, ElementKind::Date);
     const int border = v.WordC >> 12;
     const int f = (v.WordC >> 8) & 0x0F;
     const int cw = kCellWidths[f < 8 ? f : 7];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compiler/recordfields.h"
 #include "model/project.h"
 
 namespace brevix {
@@ -19,6 +20,9 @@ struct PageEncoding
     void count(int type) const;
     // Common start of a record: type, x - 5, y - 5, width, height.
     void recordHead(int type, int x, int y, int width, int height) const;
+    // The items of a record body as its layout describes them.
+    void recordBody(const RecordLayout &layout, const SlotValues &v,
+                    const RecordContext &context) const;
 };
 
 // Writes the records of the element in slot of page (none for kinds without a record).
@@ -26,9 +30,5 @@ void encodeElement(const PageEncoding &out, const Project &project, int page, in
 
 // Date (10) and time (11) elements become a frame, a text and two or three register records.
 void encodeDateTime(const PageEncoding &out, const SlotValues &v, int slot);
-
-// Lamp texts that the panel shows when the element has none.
-inline const char *const kLampDefaultOff = "0";
-inline const char *const kLampDefaultOn = "1";
 
 } // namespace brevix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compiler/recordfields.h"
 #include "model/project.h"
 
 #include <QByteArray>
@@ -7,12 +8,10 @@
 
 namespace brevix {
 
-// The packed words of the element records. Every field is masked to its own width before the
-// fields are added, so a value too large for its field can never change a neighbouring one
-// (the compile check warns about such values; see fieldwarnings.h).
-
-// Bit address of a lamp, picture or bit switch as the panel addresses it for link 1 protocol p.
-std::uint32_t compiledBitAddress(int protocol, std::uint8_t byteA, std::uint16_t wordA);
+// The packed words of the element records, from their descriptions in recordfields.h. Every
+// field is masked to its own width before the fields are added, so a value too large for its
+// field can never change a neighbouring one (the compile check warns about such values; see
+// fieldwarnings.h).
 
 std::uint32_t registerAttributeWord(const SlotValues &v);
 std::uint32_t lampAttributeWord(const SlotValues &v, int protocol);

@@ -1,6 +1,9 @@
 #include "compiler/fieldwarnings.h"
 
-#include "compiler/elementfields.h"
+#include "compiler/recordfields.h"
+#include "model/elementkind.h"
+#include "model/listpool.h"
+#include "model/recordslots.h"
 
 #include <algorithm>
 
@@ -51,6 +54,43 @@ QByteArray longerText(const SlotValues &v)
     return a.size() < b.size() ? b : a;
 }
 
+// The slot the reader of the image gives the element in slot: the records of the slots before
+// it come first, and on a dense page a dynamic text lands above its own slot.
+int readBackSlot(const Project &project, int page, int slot)
+{
+    const PageRecord &r = project.record(page);
+    RecordSlots readBack;
+    for (int s = 0; s < slot; ++s) {
+        const int type = isKind(r.Kind[s], ElementKind::DynamicText)
+                             ? kindCode(ElementKind::DynamicText)
+                             : kindCode(ElementKind::Text);
+        for (int n = compiledRecordCount(project, page, s); n > 0; --n)
+            readBack.next(type);
+    }
+    return readBack.next(r.Kind[slot]);
+}
+
+void droppedStatesWarning(std::vector<Message> &out, const Project &project, int page, int slot,
+                          int states)
+{
+    const int readSlot = readBackSlot(project, page, slot);
+    if (readSlot < 0)
+        return;
+    const int kept = listLayoutOfSlot(readSlot).stride;
+    if (states <= kept)
+        return;
+    out.push_back({QStringLiteral("动态文本有 %1 个状态, 在面板上位于第 %2 号位置, 只保留前 %3 "
+                                  "个, 其余状态被舍弃 ！")
+                       .arg(states)
+                       .arg(readSlot)
+                       .arg(kept),
+                   QStringLiteral("The dynamic text has %1 states; on the panel it takes slot %2, "
+                                  "which keeps the first %3: the other states are dropped!")
+                       .arg(states)
+                       .arg(readSlot)
+                       .arg(kept)});
+}
+
 } // namespace
 
 int textPixelWidth(int byteCount, int fontIndex)
@@ -76,29 +116,11 @@ int compiledRecordCount(const Project &project, int page, int slot)
     const PageRecord &r = project.record(page);
     const int kind = r.Kind[slot];
     const int format = r.ByteA[slot];
-    switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 20:
-    case 25:
-    case 26:
-    case 27:
-    case 34:
-        return 1;
-    case 10:
+    if (isKind(kind, ElementKind::Date))
         return format <= 2 ? 5 : 1;
-    case 11:
+    if (isKind(kind, ElementKind::Time))
         return format == 1 ? 5 : (format == 0 || format == 2) ? 4 : 1;
-    default:
-        return 0;
-    }
+    return recordLayout(kind) ? 1 : 0;
 }
 
 std::vector<Message> elementWarnings(const Project &project, int page, int slot)
@@ -108,23 +130,24 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
     const SlotValues v = Project::readSlot(project.record(page), slot);
     const int font = (v.WordC >> 8) & 0x0F;
     const int device = (v.ByteA >> 4) & 7;
-    switch (v.Kind) {
-    case 1:
+    using K = ElementKind;
+    switch (ElementKind(v.Kind)) {
+    case K::Text:
         textWidthWarning(out, longerText(v), font, v.Width);
         break;
-    case 2:
+    case K::Register:
         f.check(device, 1, "设备序号", "Device index");
         f.check(v.WordE, 13, "关键寄存器", "Key register");
         f.check(v.WordB >> 8, 4, "位数", "Digits");
         f.check(v.WordB & 0xFF, 4, "小数位", "Decimals");
         break;
-    case 3:
-    case 6:
+    case K::Lamp:
+    case K::Picture:
         f.check(device, 2, "设备序号", "Device index");
         f.check(compiledBitAddress(project.settings().Height[0], v.ByteA, v.WordA), 16, "位地址",
                 "Bit address");
         break;
-    case 34:
+    case K::BitSwitch:
         f.check(compiledBitAddress(project.settings().Height[0], v.ByteA, v.WordA), 16, "位地址",
                 "Bit address");
         f.check(v.WordB, 5, "面板按键", "Panel key");
@@ -133,31 +156,34 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
             f.check(device, 2, "设备序号 (与口令位重叠)", "Device index (shares the password bit)");
         textWidthWarning(out, v.TextA.bytes(), font, v.Width);
         break;
-    case 4:
+    case K::TrendGraph:
         f.check(v.WordC, 6, "采集点数", "Acquisition count");
         f.check(v.WordB >> 8, 5, "水平格线", "Horizontal grid lines");
         f.check(v.WordE, 2, "标签字体", "Label font");
         f.check(v.ByteE, 3, "标签格式", "Label format");
         f.check(v.ByteA >> 4, 0, "设备/通道", "Device or link");
         break;
-    case 5:
+    case K::BarGraph:
         f.check(v.ByteA >> 4, 0, "设备/通道", "Device or link");
         f.check(v.WordC >> 8, 5, "方向", "Direction");
         break;
-    case 8:
+    case K::DynamicText:
+        droppedStatesWarning(out, project, page, slot, v.ByteA);
+        break;
+    case K::FunctionKey:
         textWidthWarning(out, longerText(v), font, v.Width);
         break;
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 26:
+    case K::Rectangle:
+    case K::Rectangle21:
+    case K::Rectangle22:
+    case K::Rectangle23:
+    case K::Rectangle24:
+    case K::Ellipse:
         f.check(v.WordD >> 8, 0, "设备/通道", "Device or link");
         f.check(v.LongA, 16, "水平移动寄存器", "Horizontal move register");
         f.check(v.WordE, 3, "形状", "Shape");
         break;
-    case 25:
+    case K::Scale:
         f.check(v.WordA, 8, "主刻度", "Major divisions");
         f.check(v.WordB, 4, "方向", "Direction");
         break;

@@ -1,6 +1,7 @@
 #include "model/project.h"
 
 #include "model/elementkind.h"
+#include "model/listpool.h"
 #include "model/panelmodel.h"
 #include "text/numbertext.h"
 
@@ -78,22 +79,12 @@ Message Project::pageFullWarning()
 
 int Project::listCapacity(int slot)
 {
-    if (slot >= 135 && slot <= 149)
-        return 100;
-    if (slot >= 150 && slot <= 199)
-        return 20;
-    return 0;
+    return brevix::listCapacity(slot);
 }
 
 int Project::listPoolIndex(int slot, int list, int j)
 {
-    const int n = listCapacity(slot);
-    if (n == 0 || (list != 1 && list != 2) || j < 1 || j > n)
-        return -1;
-    const int offset = (list == 1) ? j : n + j;
-    if (slot <= 149)
-        return 200 * (slot - 135) + offset;
-    return 3010 + 40 * (slot - 150) + offset;
+    return brevix::listCapacity(slot) == 0 ? -1 : listPoolEntry(slot, list, j);
 }
 
 ShortString<30> &Project::ListEntry(int page, int slot, int list, int j)

@@ -17,7 +17,7 @@ std::int64_t wordValue(const RegisterMemory &memory, int area, long long address
 
 RegisterShow registerShowState(const SlotTables &t, int slot, const RegisterMemory &memory)
 {
-    const int area = t.ByteA[slot] >> 4;
+    const int area = registerArea(t.ByteA[slot]);
     const int condition = t.ByteE[slot] >> 4;
     const std::uint16_t word = memory.word(area, t.WordE[slot]);
     const bool holds = (condition == 1 && word == 0) || (condition == 2 && word != 0);
@@ -35,7 +35,8 @@ RegisterShow registerShowState(const SlotTables &t, int slot, const RegisterMemo
 
 std::int64_t registerValue(const SlotTables &t, int slot, const RegisterMemory &memory)
 {
-    return wordValue(memory, t.ByteA[slot] >> 4, t.WordA[slot], (t.ByteA[slot] & 0x0F) == 1);
+    return wordValue(memory, registerArea(t.ByteA[slot]), t.WordA[slot],
+                     (t.ByteA[slot] & 0x0F) == 1);
 }
 
 QString registerText(const SlotTables &t, int slot, std::int64_t shownValue, bool enabled)
@@ -58,7 +59,7 @@ QString registerText(const SlotTables &t, int slot, std::int64_t shownValue, boo
         text = text.right(digits);
     if (enabled)
         text = FormatDecimal(text, decimals);
-    if (t.WordD[slot] == 1) {
+    if (t.WordD[slot] & 1) { // leading zeros (bit 1 is the password)
         if (text.startsWith(QLatin1Char('-')))
             text.remove(0, 1);
         text = text.rightJustified(digits, QLatin1Char('0'));
@@ -108,7 +109,7 @@ int barLength(const SlotTables &t, int slot, std::int64_t value, const BarLimits
 
 int dynamicTextArea(const SlotTables &t, int slot)
 {
-    return t.WordD[slot] >> 2;
+    return dynamicTextAreaOf(t.WordD[slot]);
 }
 
 std::int64_t dynamicTextValue(const SlotTables &t, int slot, const RegisterMemory &memory)
@@ -165,7 +166,7 @@ QString registerRangeTip(const SlotTables &t, int slot, const RegisterMemory &me
                          int languageSelect)
 {
     const int decimals = t.WordB[slot] & 0xFF;
-    const int area = t.ByteA[slot] >> 4;
+    const int area = registerArea(t.ByteA[slot]);
     const std::int64_t high = t.ByteD[slot] ? memory.word(area, t.LongA[slot]) : t.LongA[slot];
     return (languageSelect == 1 ? QStringLiteral("Set Range: ") : QStringLiteral("设定范围: ")) +
            FormatDecimal(QString::number(t.LongB[slot]), decimals) + QLatin1Char('~') +

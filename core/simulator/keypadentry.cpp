@@ -8,7 +8,7 @@ namespace brevix::sim {
 KeypadTarget keypadTargetOf(const SlotTables &t, int slot, const RegisterMemory &memory)
 {
     KeypadTarget target;
-    target.area = t.ByteA[slot] >> 4;
+    target.area = registerArea(t.ByteA[slot]);
     target.is32 = (t.ByteA[slot] & 0x0F) == 1;
     target.address = t.WordA[slot];
     target.decimals = t.WordB[slot] & 0xFF;

@@ -32,9 +32,9 @@ private:
 std::uint32_t Rgb565ToColor(std::uint16_t value);
 
 // Unpacks the first block of page into page. False when the image holds no block for it
-// (page is untouched then). A block that is cut short, holds an unknown type code, a state
-// count above its slot's list stride, or more records than slots stops cleanly: what was
-// decoded stays and stopReason says why.
+// (page is untouched then). A block that is cut short, holds an unknown type code or more
+// records than slots stops cleanly: what was decoded stays and stopReason says why. A dynamic
+// text keeps at most the states its slot's lists hold.
 bool DecodePage(const DownloadImage &image, int pageNumber, DecodedPage &page);
 
 } // namespace brevix::sim

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "model/listpool.h"
+#include "model/pagerecord.h"
+
 #include <QByteArray>
 #include <array>
 #include <cstdint>
 
 namespace brevix::sim {
 
-constexpr int kSimSlotCount = 201;     // slots 0..200
-constexpr int kListStringCount = 5025; // entries 0..5024; entry 0 is never used
+constexpr int kSimSlotCount = kSlotCount;       // slots 0..200
+constexpr int kListStringCount = kListPoolSize; // entries 0..5024; entry 0 is never used
 constexpr int kKeyJumpEntries = 22;
-constexpr int kFirstDynamicSlot = 135;
+constexpr int kFirstDynamicSlot = kFirstListSlot;
 constexpr int kSlotTextWidth = 50;
 constexpr int kListTextWidth = 30;
 
@@ -38,16 +41,29 @@ struct DecodedPage
     QByteArray stopReason;
 };
 
-// Where the state texts of a dynamic text in a slot live in ListStrings.
-struct ListLayout
+// The word area a register reads: its device index. Bit 7 of its address byte is the Float
+// format, not a link.
+constexpr int registerArea(std::uint8_t byteA)
 {
-    int base = kFirstDynamicSlot;
-    int offset = 0;
-    int stride = 100;
-};
-ListLayout listLayoutOfSlot(int slot);
+    return (byteA >> 4) & 7;
+}
+
+// The word area of a dynamic text: device index (bits 8..10) and link (bit 11) of WordD.
+constexpr int dynamicTextAreaOf(std::uint16_t wordD)
+{
+    return (wordD >> 8) & 0x0F;
+}
+
+// Where the state texts of a dynamic text in a slot live in ListStrings: the page record's
+// list pool layout.
+using brevix::ListLayout;
+using brevix::listLayoutOfSlot;
+
 // Entry of first-language (secondLanguage false) or second-language state j (1-based);
 // -1 when the slot owns no list or the entry would lie outside the pool.
-int listEntryIndex(int slot, int state, bool secondLanguage);
+constexpr int listEntryIndex(int slot, int state, bool secondLanguage)
+{
+    return listPoolEntry(slot, secondLanguage ? 2 : 1, state);
+}
 
 } // namespace brevix::sim

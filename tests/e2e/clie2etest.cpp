@@ -57,6 +57,7 @@ TEST(CliE2E, DownloadSendsBothFilesAndExitsZero)
     const auto results = emulator.panelResults();
     EXPECT_EQ(toBytes(results.pictures), pictures);
     EXPECT_EQ(toBytes(results.image).mid(138, 5000 - 138), image.mid(138));
+    ASSERT_FALSE(results.controls.empty());
     EXPECT_EQ(results.controls.front().stamp[0], 0x5566);
 }
 

@@ -1,8 +1,10 @@
 #include "compiler/compilecheck.h"
 #include "compiler/fieldwarnings.h"
+#include "model/elementkind.h"
 #include "projectbuilder.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace brevix;
 using namespace brevix::testing;
@@ -205,6 +207,82 @@ TEST_F(CompileCheckTest, PageWithMoreThan255Records)
     const CheckResult r = check();
     ASSERT_GE(r.warningCount(), 1);
     EXPECT_EQ(r.rows.back().message.en, recordCountWarning(300).en);
+}
+
+// Each indirect scale of a bar graph is checked only while its own switch is on.
+struct ScaleCase
+{
+    int fullIndirect, zeroIndirect;
+    int fullRegister, zeroRegister;
+    const char *message; // English; nullptr for no finding
+};
+
+std::ostream &operator<<(std::ostream &out, const ScaleCase &c)
+{
+    return out << "full " << c.fullIndirect << " at " << c.fullRegister << ", zero "
+               << c.zeroIndirect << " at " << c.zeroRegister;
+}
+
+class BarScaleRule : public CompileCheckTest, public ::testing::WithParamInterface<ScaleCase>
+{
+};
+
+TEST_P(BarScaleRule, EachIndirectScaleByItsOwnSwitch)
+{
+    const ScaleCase &c = GetParam();
+    SlotValues bar = element(kindCode(ElementKind::BarGraph));
+    bar.WordA = 10;
+    bar.ByteB = std::uint8_t(c.fullIndirect);
+    bar.ByteD = std::uint8_t(c.zeroIndirect);
+    bar.WordB = std::uint16_t(c.fullRegister);
+    bar.WordD = std::uint16_t(c.zeroRegister);
+    place(project, 1, 0, bar);
+    const auto rows = errors();
+    if (!c.message) {
+        EXPECT_TRUE(rows.empty()) << rows.front().message.en.toStdString();
+        return;
+    }
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].message.en, QString::fromUtf8(c.message));
+    const bool full = QByteArray(c.message).startsWith("Full");
+    EXPECT_EQ(rows[0].message.zh,
+              full ? QStringLiteral("满额度值间接错误 ！") : QStringLiteral("零额度值间接错误 ！"));
+}
+
+// D ends at 5000.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BarScaleRule,
+    ::testing::Values(ScaleCase{1, 0, 5001, 0, "Full amount of indirect  value error!"},
+                      ScaleCase{0, 1, 0, 5001, "Zero line of indirect  value error!"},
+                      ScaleCase{0, 1, 6000, 10, nullptr}, ScaleCase{1, 0, 10, 6000, nullptr},
+                      ScaleCase{1, 1, 5000, 5000, nullptr},
+                      ScaleCase{1, 1, 6000, 6000, "Zero line of indirect  value error!"}));
+
+// Read back, a dynamic text lands in the first free list slot after the records before it; on a
+// dense page that is a slot of 20 states, and the states above 20 are dropped.
+TEST_F(CompileCheckTest, DynamicTextStatesDroppedOnADensePage)
+{
+    for (int s = 0; s < 135; ++s)
+        place(project, 1, s, element(kindCode(s < 10 ? ElementKind::Date : ElementKind::Text)));
+    SlotValues dynamic = element(kindCode(ElementKind::DynamicText));
+    dynamic.ByteA = 30;
+    place(project, 1, 135, dynamic);
+    std::vector<CheckRow> rows;
+    for (const CheckRow &row : check().rows)
+        if (row.slot == 135)
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].severity, CheckSeverity::Warning);
+    EXPECT_EQ(rows[0].message.en, QStringLiteral("The dynamic text has 30 states; on the panel it "
+                                                 "takes slot 175, which keeps the first 20: the "
+                                                 "other states are dropped!"));
+    EXPECT_TRUE(rows[0].message.zh.contains(QStringLiteral("第 175 号位置")));
+
+    // Without the dates the page holds 135 records before it: slot 135 keeps 100 states.
+    for (int s = 0; s < 10; ++s)
+        place(project, 1, s, element(kindCode(ElementKind::Text)));
+    for (const CheckRow &row : check().rows)
+        EXPECT_NE(row.slot, 135) << row.message.en.toStdString();
 }
 
 TEST(ElementTypeNames, BothLanguages)

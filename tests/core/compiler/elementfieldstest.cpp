@@ -1,4 +1,5 @@
 #include "compiler/elementfields.h"
+#include "compiler/recordfields.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,33 @@ TEST(BitSwitchWord, Fields)
     v.ByteB = 1;
     EXPECT_EQ(bitSwitchAttributeWord(v, 0),
               12u + (5u << 16) + (1u << 20) + (3u << 23) + (2u << 29) + (1u << 31));
+}
+
+// Every packed word of every record: its fields lie inside the word and no two fields the reader
+// takes back share a bit (a bit written for one field must not read back into another).
+TEST(RecordLayouts, FieldsFitTheirWordAndDoNotOverlap)
+{
+    int words = 0;
+    for (int type = 1; type <= 50; ++type) {
+        const RecordLayout *layout = recordLayout(type);
+        if (!layout)
+            continue;
+        for (const RecordItem &item : layout->items) {
+            if (item.type != ItemType::Word)
+                continue;
+            ++words;
+            std::uint64_t taken = 0;
+            for (const PackedField &f : item.wordFields()) {
+                const std::uint64_t bits = ((std::uint64_t(1) << f.width) - 1) << f.shift;
+                EXPECT_EQ(bits >> (8 * item.bytes), 0u) << "type " << type << " bit " << +f.shift;
+                if (f.rule == PackRule::WriteOnly)
+                    continue;
+                EXPECT_EQ(taken & bits, 0u) << "type " << type << " bit " << +f.shift;
+                taken |= bits;
+            }
+        }
+    }
+    EXPECT_GT(words, 30);
 }
 
 TEST(StateEntries, SplitLikeTheEditorStoresThem)

@@ -1,9 +1,11 @@
 #include "compiler/kxbuilder.h"
 #include "compiler/kxlayout.h"
+#include "model/elementkind.h"
 #include "projectbuilder.h"
 #include "text/gbk.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace brevix;
 using namespace brevix::testing;
@@ -194,6 +196,87 @@ TEST_F(KxBuilderTest, DateWithThreeDimensionalBorderIsInsetByTwo)
     EXPECT_EQ(u16(day, 1), 20u + 96 + 8);
     EXPECT_EQ(u8(day, 29), 199u);
 }
+
+// The key register takes 13 bits (16..28); 5000 needs the thirteenth. Only the password lies
+// above it here.
+TEST_F(KxBuilderTest, RegisterKeyRegisterTakesThirteenBits)
+{
+    keepOnlyPages(project, {1});
+    SlotValues reg = element(kindCode(ElementKind::Register));
+    reg.WordA = 100;
+    reg.WordE = 5000;
+    reg.WordD = 2; // password
+    place(project, 1, 0, reg);
+    const BuildResult r = build();
+    ASSERT_TRUE(r.ok);
+    const QByteArray rec = r.kx.mid(kFirstRecord);
+    ASSERT_EQ(u8(rec, 0), 2u);
+    const std::uint32_t attribute = u32(rec, 17);
+    EXPECT_EQ((attribute >> 16) & 0x1FFF, 5000u);
+    EXPECT_EQ(attribute >> 29, 4u);
+}
+
+// Register, upper limit and the byte in place of the element number of every clock field.
+struct ClockField
+{
+    unsigned reg, upper, numberByte, digits;
+};
+
+struct ClockCase
+{
+    ElementKind kind;
+    int format;
+    bool entry;
+    std::vector<ClockField> fields;
+};
+
+std::ostream &operator<<(std::ostream &out, const ClockCase &c)
+{
+    return out << (c.kind == ElementKind::Date ? "date" : "time") << " format " << c.format;
+}
+
+class ClockFields : public ::testing::TestWithParam<ClockCase>
+{
+};
+
+TEST_P(ClockFields, RegisterLimitAndNumberOfEverySubRecord)
+{
+    const ClockCase &c = GetParam();
+    Project project;
+    project.resetToNew();
+    SlotValues v = element(kindCode(c.kind), 5, 5, 300, 40);
+    v.ByteA = std::uint8_t(c.format);
+    v.ByteB = c.entry ? 1 : 0;
+    place(project, 1, 0, v);
+    const BuildResult r = BuildDownloadImage(project, {});
+    ASSERT_TRUE(r.ok);
+    const QByteArray text = r.kx.mid(kFirstRecord + 19); // after the frame
+    ASSERT_EQ(u8(text, 0), 1u);
+    qsizetype at = 15 + 2 * (1 + qsizetype(u8(text, 15)));
+    for (const ClockField &f : c.fields) {
+        SCOPED_TRACE(f.reg);
+        ASSERT_EQ(u8(text, at), 2u);
+        EXPECT_EQ(u16(text, at + 15), f.reg);
+        EXPECT_EQ(u32(text, at + 17), 0x8000u + f.digits * 16 + (c.entry ? 2 : 0));
+        EXPECT_EQ(u32(text, at + 21), f.upper);
+        EXPECT_EQ(u32(text, at + 25), 0u);
+        EXPECT_EQ(u8(text, at + 29), f.numberByte);
+        at += 30;
+    }
+    EXPECT_EQ(at, text.size() - 1); // then only the picture count byte
+}
+
+const ClockField kYear{5016, 2099, 196, 4}, kMonth{5015, 12, 197, 2}, kDay{5013, 31, 199, 2};
+const ClockField kHour{5012, 23, 193, 2}, kMinute{5011, 59, 194, 2}, kSecond{5010, 59, 195, 2};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClockFields,
+    ::testing::Values(ClockCase{ElementKind::Date, 0, false, {kYear, kMonth, kDay}},
+                      ClockCase{ElementKind::Date, 1, true, {kMonth, kDay, kYear}},
+                      ClockCase{ElementKind::Date, 2, false, {kYear, kMonth, kDay}},
+                      ClockCase{ElementKind::Time, 0, true, {kHour, kMinute}},
+                      ClockCase{ElementKind::Time, 1, false, {kHour, kMinute, kSecond}},
+                      ClockCase{ElementKind::Time, 2, true, {kHour, kMinute}}));
 
 struct TimeCase
 {

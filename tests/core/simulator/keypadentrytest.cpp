@@ -2,6 +2,7 @@
 #include "simulator/pagetables.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace brevix::sim;
 
@@ -53,6 +54,52 @@ TEST(KeypadEntry, TwoDecimalPlacesWithinAndBeyondTheRange)
     EXPECT_EQ(KeypadEntry::outcomeMessage(KeypadEntry::Outcome::OutOfRange).zh,
               QStringLiteral("输入不在范围内 ！"));
 }
+
+// The range is inclusive at both ends.
+struct RangeCase
+{
+    int decimals;
+    long long low, high;
+    bool isSigned;
+    const char *typed;
+    KeypadEntry::Outcome outcome;
+    std::uint16_t stored; // the word after the entry (it starts at 1)
+};
+
+std::ostream &operator<<(std::ostream &out, const RangeCase &c)
+{
+    return out << '"' << c.typed << "\" in " << c.low << ".." << c.high << " (" << c.decimals
+               << " decimals)";
+}
+
+class KeypadRange : public testing::TestWithParam<RangeCase>
+{
+};
+
+TEST_P(KeypadRange, AcceptsExactlyTheLimits)
+{
+    const RangeCase &c = GetParam();
+    RegisterMemory memory;
+    memory.setWord(0, 100, 1);
+    KeypadEntry entry;
+    entry.show(target(c.decimals, c.low, c.high, c.isSigned), memory);
+    type(entry, QString::fromLatin1(c.typed));
+    EXPECT_EQ(entry.accept(memory), c.outcome);
+    EXPECT_EQ(memory.word(0, 100), c.stored);
+}
+
+using O = KeypadEntry::Outcome;
+INSTANTIATE_TEST_SUITE_P(Cases, KeypadRange,
+                         testing::Values(RangeCase{2, 0, 10000, false, "100.00", O::Written, 10000},
+                                         RangeCase{2, 0, 10000, false, "100", O::Written, 10000},
+                                         RangeCase{2, 0, 10000, false, "0", O::Written, 0},
+                                         RangeCase{2, 0, 10000, false, "100.01", O::OutOfRange, 1},
+                                         RangeCase{2, 50, 10000, false, "0.50", O::Written, 50},
+                                         RangeCase{2, 50, 10000, false, "0.49", O::OutOfRange, 1},
+                                         RangeCase{0, -100, 100, true, "-100", O::Written, 65436},
+                                         RangeCase{0, -100, 100, true, "100", O::Written, 100},
+                                         RangeCase{0, -100, 100, true, "-101", O::OutOfRange, 1},
+                                         RangeCase{0, -100, 100, true, "101", O::OutOfRange, 1}));
 
 TEST(KeypadEntry, SignedSixteenBitShowsMinusOne)
 {

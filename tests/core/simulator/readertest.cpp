@@ -249,19 +249,32 @@ TEST(DecodePage, UnknownTypeStopsThePage)
     EXPECT_EQ(page.stopReason, "unknown record type 12");
 }
 
-TEST(DecodePage, StateCountAboveTheStrideStops)
+TEST(DecodePage, StateCountAboveTheStrideKeepsWhatFitsAndGoesOn)
 {
     kx::Page p;
     for (int i = 0; i < 15; ++i)
         p.records.push_back(kx::dynamicText({0, 0, 30, 16}, {0, false, false, 0, {"a"}, {"A"}}));
     // Slot 150 has a stride of 20 states.
-    std::vector<QByteArray> many(21, "s");
-    p.records.push_back(kx::dynamicText({0, 0, 30, 16}, {0, false, false, 0, many, many}));
+    std::vector<QByteArray> first, second;
+    for (int j = 0; j < 21; ++j) {
+        first.push_back("s" + QByteArray::number(j));
+        second.push_back("S" + QByteArray::number(j));
+    }
+    p.records.push_back(kx::dynamicText({0, 0, 30, 16}, {0, false, false, 0, first, second}));
+    p.records.push_back(kx::dynamicText({0, 0, 30, 16}, {0, false, false, 0, {"next"}, {"N"}}));
+    p.records.push_back(kx::text({0, 0, 30, 16}, "after"));
     DecodedPage page;
     ASSERT_TRUE(DecodePage(imageOf({p}), 1, page));
-    EXPECT_EQ(page.tables.Kind[149], 7);
-    EXPECT_EQ(page.tables.Kind[150], 0);
-    EXPECT_EQ(page.stopReason, "state count above the slot's list stride");
+    EXPECT_TRUE(page.stopReason.isEmpty());
+    EXPECT_EQ(page.tables.Kind[150], 7);
+    EXPECT_EQ(page.tables.ByteA[150], 20);
+    EXPECT_EQ(page.ListStrings[listEntryIndex(150, 20, false)], "s19");
+    EXPECT_EQ(page.ListStrings[listEntryIndex(150, 1, true)], "S0");
+    EXPECT_EQ(page.ListStrings[listEntryIndex(150, 20, true)], "S19");
+    // The dropped 21st states touch neither the next slot's lists nor anything after them.
+    EXPECT_EQ(page.ListStrings[listEntryIndex(151, 1, false)], "next");
+    EXPECT_EQ(page.ListStrings[listEntryIndex(151, 1, true)], "N");
+    EXPECT_EQ(page.tables.TextA[0], "after");
 }
 
 TEST(DecodePage, ManyRecordsFillTheSlotsWithoutOverwritingDynamicTexts)
