@@ -181,9 +181,10 @@ bool QorCommDriver::ApplySettings()
     m_serial.setFlowControl(m_rtsCts    ? QSerialPort::HardwareControl
                             : m_xonXoff ? QSerialPort::SoftwareControl
                                         : QSerialPort::NoFlowControl);
-    // Both lines on every open: the system leaves them raised when it opens a port, and boards
-    // that wire them to reset and boot select would otherwise see a pulse at every probe row.
-    // With RTS/CTS handshaking RTS belongs to the flow control.
+    // Both lines whenever the settings are applied, so on every open: the system leaves them
+    // raised when it opens a port, and boards that wire them to reset and boot select would
+    // otherwise see a pulse at every probe row. With RTS/CTS handshaking RTS is the flow
+    // control's.
     setDtrLine(m_dtrOnOpen);
     if (!m_rtsCts)
         setRtsLine(false);
