@@ -121,6 +121,10 @@ int main(int argc, char **argv)
         return 2;
     }
     seed(out, "projectfile", QStringLiteral("records.bin"), records.left(8192));
+    // Streams that inflate to two whole records and to a torn one: the reader's refusals.
+    seed(out, "projectfile", QStringLiteral("two-records.gz"),
+         gzipDeflate(records.left(2 * qsizetype(kPageRecordSize))));
+    seed(out, "projectfile", QStringLiteral("torn-record.gz"), gzipDeflate(records.left(1000)));
 
     // The compiler target reads two settings bytes, then page 1's slot arrays.
     const qsizetype page1 = qsizetype(kPageRecordSize) + qsizetype(offsetof(PageRecord, Kind));
