@@ -91,7 +91,9 @@ int DownloadCommand::run(const QStringList &arguments, CliContext &context)
     const DownloadReport report = run.run();
     progress.finish();
     if (!report.succeeded())
-        return ExitFailure; // the run has said why
+        return ExitFailure;  // the run has said why
+    if (!report.endMarkSent) // no block told the panel the download is over
+        return reportFailure(context, downloadtext::kEndUnconfirmed);
     const bool en = context.language == Language::English;
     context.out << (en ? "sent " : "已发送 ") << report.imageBlocksSent
                 << (en ? " blocks of KX.bin" : " 块 KX.bin");
@@ -109,6 +111,8 @@ int DownloadCommand::run(const QStringList &arguments, CliContext &context)
         context.out << (en ? "not confirmed by the panel: SPI.bin blocks at "
                            : "面板未确认的 SPI.bin 数据块：")
                     << joinedAddresses(report.unconfirmedPictureAddresses) << Qt::endl;
+    if (!report.endMarkConfirmed)
+        context.out << downloadtext::kEndUnconfirmed.text(context.language) << Qt::endl;
     return ExitFindings;
 }
 

@@ -16,7 +16,8 @@ public:
     QString summary() const override
     {
         return QStringLiteral(
-            "send KX.bin (and SPI.bin) to the panel; exit 1 if blocks went unconfirmed");
+            "send KX.bin (and SPI.bin) to the panel; exit 1 if blocks (the end-mark block "
+            "included) went unconfirmed");
     }
     int run(const QStringList &arguments, CliContext &context) override;
 };
@@ -28,11 +29,12 @@ public:
     QString name() const override { return QStringLiteral("upgrade"); }
     QString usage() const override
     {
-        return QStringLiteral("upgrade [--port DEV] --variant 72M|112M");
+        return QStringLiteral("upgrade [--port DEV] --variant 72M|112M [--firmware FILE]");
     }
     QString summary() const override
     {
-        return QStringLiteral("write the panel firmware through its boot loader");
+        return QStringLiteral("write a firmware image (FILE, or the built-in one) through the "
+                              "panel's boot loader; see upgrade --help");
     }
     int run(const QStringList &arguments, CliContext &context) override;
 };

@@ -1,6 +1,7 @@
 #include "devicelink/downloadcommand.h"
 
 #include "devicelink/bootloaderrules.h"
+#include "devicelink/firmwarecheck.h"
 #include "devicelink/firmwareimages.h"
 #include "devicelink/firmwareupgrade.h"
 #include "devicelink/portchoice.h"
@@ -9,18 +10,120 @@
 
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 
 namespace brevix::cli {
+
+namespace {
+
+const char *kHelp =
+    "usage: builder-cli upgrade [--port DEV] --variant 72M|112M [--firmware FILE] [--placeholder]\n"
+    "Rewrites the panel firmware through the processor's boot loader (close the JP jumper first).\n"
+    "  --variant 72M|112M  the panel's hardware variant\n"
+    "  --firmware FILE     the raw image to write (a .bin linked for 0x08000000); without it the\n"
+    "                      image built into builder-cli for the variant is written\n"
+    "  --placeholder       write the built-in image even when it is the placeholder the build\n"
+    "                      makes without real firmware (it does nothing on a panel; for tests)\n"
+    "The output names the image being written.\n";
+
+// The image to write and how the output names it.
+struct ChosenImage
+{
+    QByteArray bytes;
+    Message name;
+};
+
+Message placeholderRefused(FirmwareVariant variant)
+{
+    const QString v = firmwareVariantName(variant);
+    return {QStringLiteral("内置的 %1 固件映像是构建生成的占位映像，不是面板固件：请用 --firmware "
+                           "FILE 指定真正的固件（或加 --placeholder 仍然写入，仅供测试）。")
+                .arg(v),
+            QStringLiteral("The built-in %1 firmware image is a placeholder made by the build, not "
+                           "a panel firmware: give the real image with --firmware FILE (or add "
+                           "--placeholder to write it anyway, for tests only).")
+                .arg(v)};
+}
+
+// Reads a firmware file the user named; a FIFO or device is refused instead of waited on.
+Result readFirmwareFile(const QString &path, QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        const QString why = !info.exists()   ? QStringLiteral("not found")
+                            : !info.isFile() ? QStringLiteral("not a regular file")
+                                             : file.errorString();
+        const QString whyZh = !info.exists()   ? QStringLiteral("文件不存在")
+                              : !info.isFile() ? QStringLiteral("不是普通文件")
+                                               : file.errorString();
+        return Result::failure(
+            QStringLiteral("无法读取固件文件 %1：%2").arg(path, whyZh),
+            QStringLiteral("Cannot read the firmware file %1: %2").arg(path, why));
+    }
+    // One byte past the limit is enough to know the file is too large.
+    bytes = file.read(kLargestFirmwareImage + 1);
+    return Result::success();
+}
+
+Result chooseImage(const QCommandLineParser &parser, FirmwareVariant variant, ChosenImage &chosen)
+{
+    const QString v = firmwareVariantName(variant);
+    if (parser.isSet(QStringLiteral("firmware"))) {
+        const QString path = parser.value(QStringLiteral("firmware"));
+        if (Result read = readFirmwareFile(path, chosen.bytes); !read)
+            return read;
+        if (const auto problem = firmwareImageProblem(chosen.bytes, variant, path))
+            return Result::failure(*problem);
+        chosen.name = {
+            QStringLiteral("固件文件 %1（%2，%3 字节）").arg(path, v).arg(chosen.bytes.size()),
+            QStringLiteral("firmware file %1 (%2, %3 bytes)")
+                .arg(path, v)
+                .arg(chosen.bytes.size())};
+        return Result::success();
+    }
+    const QString resource = firmwareResourcePath(variant);
+    chosen.bytes = loadFirmwareImage(variant);
+    if (chosen.bytes.isEmpty())
+        return Result::failure(upgradetext::kImageMissing.zh.arg(resource),
+                               upgradetext::kImageMissing.en.arg(resource));
+    if (const auto problem = firmwareImageProblem(chosen.bytes, variant, resource))
+        return Result::failure(*problem);
+    const bool placeholder = isPlaceholderFirmware(chosen.bytes);
+    if (placeholder && !parser.isSet(QStringLiteral("placeholder")))
+        return Result::failure(placeholderRefused(variant));
+    chosen.name = {QStringLiteral("内置 %1 固件映像 %2（%3%4 字节）")
+                       .arg(v, resource, placeholder ? QStringLiteral("占位映像，") : QString())
+                       .arg(chosen.bytes.size()),
+                   QStringLiteral("built-in %1 firmware image %2 (%3%4 bytes)")
+                       .arg(v, resource, placeholder ? QStringLiteral("placeholder, ") : QString())
+                       .arg(chosen.bytes.size())};
+    return Result::success();
+}
+
+} // namespace
 
 int UpgradeCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
     parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the options")});
+    parser.addOption(
         {QStringLiteral("port"), QStringLiteral("serial device"), QStringLiteral("DEV")});
     parser.addOption(
         {QStringLiteral("variant"), QStringLiteral("72M or 112M"), QStringLiteral("VARIANT")});
+    parser.addOption({QStringLiteral("firmware"), QStringLiteral("raw firmware image to write"),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("placeholder"),
+                      QStringLiteral("allow writing the build's placeholder image")});
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        context.out << kHelp;
+        context.out.flush();
+        return ExitOk;
+    }
     if (!parser.positionalArguments().isEmpty())
         return reportUsage(context, *this, QStringLiteral("no further arguments expected"));
     const auto variant = firmwareVariantFromName(parser.value(QStringLiteral("variant")));
@@ -31,11 +134,13 @@ int UpgradeCommand::run(const QStringList &arguments, CliContext &context)
     if (port.isEmpty())
         return reportFailure(context, Message{QStringLiteral("没有指定串口：请用 --port 指定。"),
                                               QStringLiteral("No serial port given: use --port.")});
-    const QByteArray image = loadFirmwareImage(*variant);
-    if (image.isEmpty())
-        return reportFailure(
-            context, Message{upgradetext::kImageMissing.zh.arg(firmwareResourcePath(*variant)),
-                             upgradetext::kImageMissing.en.arg(firmwareResourcePath(*variant))});
+    ChosenImage chosen;
+    if (Result ok = chooseImage(parser, *variant, chosen); !ok)
+        return reportFailure(context, ok.message());
+    const QByteArray image = chosen.bytes;
+    const bool en = context.language == Language::English;
+    context.out << (en ? "writing " : "正在写入 ") << chosen.name.text(context.language)
+                << (en ? " to " : " 到 ") << port << Qt::endl;
 
     QorCommDriver driver;
     FirmwareUpgrade upgrade(driver);
@@ -75,10 +180,9 @@ int UpgradeCommand::run(const QStringList &arguments, CliContext &context)
     progress.finish();
     if (!succeeded)
         return ExitFailure;
-    context.out << (context.language == Language::English ? "firmware written: " : "固件已写入：")
-                << upgrade.blocksWritten()
-                << (context.language == Language::English ? " blocks, " : " 块，") << image.size()
-                << " bytes" << Qt::endl;
+    context.out << (en ? "firmware written: " : "固件已写入：") << upgrade.blocksWritten()
+                << (en ? " blocks, " : " 块，") << image.size() << (en ? " bytes of " : " 字节，")
+                << chosen.name.text(context.language) << Qt::endl;
     return ExitOk;
 }
 

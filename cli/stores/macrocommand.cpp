@@ -16,7 +16,8 @@ namespace {
 const char *kHelp =
     "usage:\n"
     "  builder-cli macro list FILE.KX3 [--json]      rows as the macro editor shows them\n"
-    "  builder-cli macro import FILE.KX3 FILE.Mac    replace the stored macro (labels checked)\n"
+    "  builder-cli macro import FILE.KX3 FILE.Mac    replace the stored macro; the whole file is\n"
+    "                                                checked first (records, codes, labels)\n"
     "  builder-cli macro export FILE.KX3 FILE[.Mac]  write the stored macro (labels checked)\n";
 
 int list(const MacroStore &store, bool json, CliContext &context)
@@ -74,16 +75,29 @@ int MacroCommand::run(const QStringList &arguments, CliContext &context)
     if (args->action == QLatin1String("list") && args->rest.isEmpty())
         return list(store, parser.isSet(QStringLiteral("json")), context);
     if (args->action == QLatin1String("import") && args->rest.size() == 1) {
+        // The whole file is checked first; the store is replaced in one transaction after that,
+        // so a refused file or a failed write leaves the stored macro as it was.
         MacroRows rows;
-        if (Result read = importMacroFile(args->rest[0], rows); !read)
+        int leftOut = 0;
+        const QString &file = args->rest[0];
+        if (Result read = importMacroFile(file, rows, &leftOut); !read)
             return reportFailure(context, read.message());
         if (Result saved = store.ADOSaveFile(rows); !saved)
             return reportFailure(context, saved.message());
         store.CompressRepairMDat(); // a failed compaction leaves a usable store
-        context.out << (zh ? QStringLiteral("已导入 %1 行").arg(lastNonEmptyRow(rows) + 1)
-                           : QStringLiteral("imported %1 rows").arg(lastNonEmptyRow(rows) + 1))
+        const int taken = lastNonEmptyRow(rows) + 1;
+        context.out << (zh ? QStringLiteral("已从 %1 导入 %2 行").arg(file).arg(taken)
+                           : QStringLiteral("imported %2 rows from %1").arg(file).arg(taken))
                     << Qt::endl;
-        return ExitOk;
+        if (leftOut == 0)
+            return ExitOk;
+        context.out << (zh ? QStringLiteral("%1 的第 100 行之后还有 %2 行未导入（宏最多 100 行）")
+                           : QStringLiteral("%2 rows of %1 past row 100 were left out (a macro "
+                                            "holds 100 rows)"))
+                           .arg(file)
+                           .arg(leftOut)
+                    << Qt::endl;
+        return ExitFindings;
     }
     if (args->action == QLatin1String("export") && args->rest.size() == 1) {
         MacroRows rows;

@@ -21,8 +21,10 @@ const char *kHelp =
     "  builder-cli pictures delete FILE.KX3 ID\n"
     "  builder-cli pictures export FILE.KX3 ID NAME   (writes NAME + the stored extension)\n"
     "  builder-cli pictures compact FILE.KX3\n"
-    "New numbers follow the editor: (last listed number + 1) mod 50, plus 50 with --spi.\n"
-    "Pictures 0..49 go into KX.bin, 51..100 into SPI.bin, 50 into neither.\n";
+    "New numbers follow the editor: (last listed number + 1) mod 50, plus 50 with --spi; when\n"
+    "that number is taken (or is 0 or 50) the next free number of the same image is used.\n"
+    "Pictures 0..49 go into KX.bin, 51..100 into SPI.bin, 50 into neither; --id takes 1..49 or\n"
+    "51..100.\n";
 
 QString target(int id)
 {
@@ -83,6 +85,26 @@ int list(PictureStore &store, bool json, CliContext &context)
     return ExitOk;
 }
 
+Message movedNumberMessage(int proposed, int taken)
+{
+    const bool system = proposed == kSystemPictureId;
+    const bool neither = proposed == kFirstSpiPictureId;
+    const QString zhWhy = system    ? QStringLiteral("是系统图片")
+                          : neither ? QStringLiteral("不编入任何映像")
+                                    : QStringLiteral("已被使用");
+    const QString enWhy = system    ? QStringLiteral("is the system picture")
+                          : neither ? QStringLiteral("goes into neither image")
+                                    : QStringLiteral("is already in use");
+    return {QStringLiteral("编号规则给出的 %1 %2，改用下一个空闲编号 %3")
+                .arg(proposed)
+                .arg(zhWhy)
+                .arg(taken),
+            QStringLiteral("number %1 from the numbering rule %2; taking the next free number %3")
+                .arg(proposed)
+                .arg(enWhy)
+                .arg(taken)};
+}
+
 int done(CliContext &context, const Result &result, const QString &zh, const QString &en)
 {
     if (!result)
@@ -98,7 +120,7 @@ int PicturesCommand::run(const QStringList &arguments, CliContext &context)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
     parser.addOption({QStringLiteral("spi"),
-                      QStringLiteral("number the new picture in the SPI library (51..99)")});
+                      QStringLiteral("number the new picture in the SPI library (51..100)")});
     parser.addOption({QStringLiteral("id"), QStringLiteral("use this number for the new picture"),
                       QStringLiteral("N")});
     int exitCode = ExitOk;
@@ -117,14 +139,28 @@ int PicturesCommand::run(const QStringList &arguments, CliContext &context)
         return list(store, parser.isSet(QStringLiteral("json")), context);
     if (action == QLatin1String("add") && expect(1)) {
         int id = store.nextPictureNumber(parser.isSet(QStringLiteral("spi")));
+        Message moved;
         if (parser.isSet(QStringLiteral("id"))) {
             const auto chosen = numberArgument(parser.value(QStringLiteral("id")));
             if (!chosen)
                 return reportUsage(context, *this, QStringLiteral("--id needs a number"));
+            if (!isLibraryPictureNumber(*chosen))
+                return reportFailure(context, pictureNumberRangeMessage(*chosen));
             id = *chosen;
+        } else if (const std::set<int> used = store.usedPictureNumbers();
+                   used.count(id) || !isLibraryPictureNumber(id)) {
+            // The rule landed on a taken number (after 49 it gives 0, the system picture) or on
+            // 50: the next free number of the same image, said aloud.
+            const auto free = freePictureNumber(id, used);
+            if (!free)
+                return reportFailure(context, pictureNumbersFullMessage(id >= kFirstSpiPictureId));
+            moved = movedNumberMessage(id, *free);
+            id = *free;
         }
-        return done(context, store.SavePicture(1, id, rest[0]),
-                    QStringLiteral("已添加图片 %1").arg(id),
+        const Result saved = store.SavePicture(1, id, rest[0]);
+        if (saved && !moved.isEmpty())
+            context.out << moved.text(context.language) << Qt::endl;
+        return done(context, saved, QStringLiteral("已添加图片 %1").arg(id),
                     QStringLiteral("added picture %1").arg(id));
     }
     if (action == QLatin1String("replace") && expect(2)) {

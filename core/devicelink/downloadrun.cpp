@@ -7,16 +7,18 @@
 #include "devicelink/serialdriver.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace brevix {
 
 namespace {
 
+// Only a regular file: a FIFO or device named like the image would block the read.
 QByteArray readWhole(const QString &path, bool *ok)
 {
     QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
+    *ok = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
     return *ok ? file.readAll() : QByteArray();
 }
 
@@ -195,10 +197,13 @@ bool DownloadRun::sendImage(const QByteArray &file, bool pictureFollows, Downloa
             return false;
         }
         ++report.imageBlocksSent;
-        if (!waitForBlockTaken()) {
+        const bool taken = waitForBlockTaken();
+        if (!taken) {
             report.unconfirmedImageBlocks.append(block);
             emit logLine(downloadtext::kUnconfirmedBlock.text(m_language).arg(block));
         }
+        if (sent >= size && !pictureFollows)
+            noteEndMark(report, taken);
         ++block;
         status(Message::same(sentLabel(sent, size)));
         emit bytesSent(sent, size, false);
@@ -237,11 +242,14 @@ bool DownloadRun::sendPictures(const QByteArray &file, DownloadReport &report)
             break;
         }
         ++report.pictureBlocksSent;
-        if (!waitForBlockTaken()) {
+        const bool taken = waitForBlockTaken();
+        if (!taken) {
             report.unconfirmedPictureAddresses.append(address);
             emit logLine(
                 downloadtext::kUnconfirmedPicture.text(m_language).arg(flashAddressText(address)));
         }
+        if (offset + n >= size)
+            noteEndMark(report, taken);
         offset += n;
         status(Message::same(sentLabel(offset, size)));
         emit bytesSent(offset, size, true);
@@ -255,15 +263,25 @@ bool DownloadRun::sendPictures(const QByteArray &file, DownloadReport &report)
     return !failed;
 }
 
+void DownloadRun::noteEndMark(DownloadReport &report, bool taken)
+{
+    report.endMarkSent = true;
+    report.endMarkConfirmed = taken;
+    if (!taken)
+        emit logLine(downloadtext::kEndUnconfirmed.text(m_language));
+}
+
 DownloadReport DownloadRun::run()
 {
     DownloadReport report;
     bool ok = false;
+    // Both refusals come before the port opens: an empty image would send no block, so the
+    // panel would never see the end of a download.
     const QByteArray image = readWhole(m_imagePath, &ok);
-    if (!ok) {
-        status(Message{downloadtext::kFileMissing.zh.arg(m_imagePath),
-                       downloadtext::kFileMissing.en.arg(m_imagePath)});
-        report.outcome = DownloadOutcome::FileMissing;
+    if (!ok || image.isEmpty()) {
+        const Message &text = ok ? downloadtext::kFileEmpty : downloadtext::kFileMissing;
+        status(Message{text.zh.arg(m_imagePath), text.en.arg(m_imagePath)});
+        report.outcome = ok ? DownloadOutcome::FileEmpty : DownloadOutcome::FileMissing;
         return report;
     }
     bool pictureOk = false;

@@ -35,6 +35,7 @@ struct DownloadTiming
 enum class DownloadOutcome {
     Done,           // every block was sent (see the unconfirmed lists)
     FileMissing,    // KX.bin is not there
+    FileEmpty,      // KX.bin holds nothing to send
     PortFailed,     // the port could not be opened
     SearchFailed,   // no panel answered the probe
     SyncFailed,     // the panel did not take the synchronise message
@@ -54,11 +55,15 @@ struct DownloadReport
     QList<quint32> unconfirmedPictureAddresses;
     qint64 imageBytes = 0;
     qint64 pictureBytes = 0;
+    // The panel learns that the download is over only from the block carrying the end mark.
+    bool endMarkSent = false;
+    bool endMarkConfirmed = false;
 
     bool succeeded() const { return outcome == DownloadOutcome::Done; }
+    // Every block went through and the panel confirmed them all, the end-mark block included.
     bool fullyConfirmed() const
     {
-        return succeeded() && unconfirmedImageBlocks.isEmpty() &&
+        return succeeded() && endMarkSent && endMarkConfirmed && unconfirmedImageBlocks.isEmpty() &&
                unconfirmedPictureAddresses.isEmpty();
     }
 };
@@ -109,6 +114,7 @@ private:
     bool searchAndSynchronise(DownloadReport &report);
     bool sendImage(const QByteArray &file, bool pictureFollows, DownloadReport &report);
     bool sendPictures(const QByteArray &file, DownloadReport &report);
+    void noteEndMark(DownloadReport &report, bool taken);
     void status(const Message &message);
     QString timeLine() const;
 

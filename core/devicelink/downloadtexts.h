@@ -35,6 +35,14 @@ inline const Message kTimeSyncOn{QStringLiteral("下载加同步PC机时间(&S)"
 inline const Message kFileMissing{
     QStringLiteral("找不到下载文件 %1，请先编译。"),
     QStringLiteral("Download file %1 not found; build the project first.")};
+inline const Message kFileEmpty{
+    QStringLiteral("下载文件 %1 是空的，没有可发送的内容，请重新编译。"),
+    QStringLiteral(
+        "Download file %1 is empty, there is nothing to send; build the project again.")};
+inline const Message kEndUnconfirmed{
+    QStringLiteral("面板未确认最后一块（下载结束标志），面板可能没有接收这次下载"),
+    QStringLiteral("The panel did not confirm the last block (the end of the download); it may "
+                   "not have taken the download")};
 inline const Message kUnconfirmedBlock{QStringLiteral("面板未确认数据块 %1"),
                                        QStringLiteral("Block %1 not confirmed by the panel")};
 inline const Message kUnconfirmedPicture{

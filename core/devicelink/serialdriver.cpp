@@ -181,8 +181,13 @@ bool QorCommDriver::ApplySettings()
     m_serial.setFlowControl(m_rtsCts    ? QSerialPort::HardwareControl
                             : m_xonXoff ? QSerialPort::SoftwareControl
                                         : QSerialPort::NoFlowControl);
+    // Both lines whenever the settings are applied, so on every open: the system leaves them
+    // raised when it opens a port, and boards that wire them to reset and boot select would
+    // otherwise see a pulse at every probe row. With RTS/CTS handshaking RTS is the flow
+    // control's.
+    setDtrLine(m_dtrOnOpen);
     if (!m_rtsCts)
-        m_serial.setDataTerminalReady(m_dtrOnOpen);
+        setRtsLine(false);
     m_serial.clearError();
     PurgeBuffers(true, true);
     return true;
@@ -252,12 +257,28 @@ bool QorCommDriver::waitUntilSent(int timeoutMs)
 void QorCommDriver::SetDtr(bool on)
 {
     if (IsOpen())
-        m_serial.setDataTerminalReady(on);
+        setDtrLine(on);
 }
 
 void QorCommDriver::SetRts(bool on)
 {
     if (IsOpen() && !m_rtsCts)
+        setRtsLine(on);
+}
+
+void QorCommDriver::setDtrLine(bool on)
+{
+    if (m_lines)
+        m_lines->setDtr(on);
+    else
+        m_serial.setDataTerminalReady(on);
+}
+
+void QorCommDriver::setRtsLine(bool on)
+{
+    if (m_lines)
+        m_lines->setRts(on);
+    else
         m_serial.setRequestToSend(on);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicelink/linesettings.h"
+#include "devicelink/modemlines.h"
 
 #include <QObject>
 #include <QSerialPort>
@@ -51,6 +52,8 @@ public:
     // Counts restarts of the poll timer, so a caller can see that an unchanged delay left it alone.
     int pollTimerStarts() const { return m_pollTimerStarts; }
     void setEnableDTROnOpen(bool on) { m_dtrOnOpen = on; }
+    // Where DTR and RTS changes go; nothing means the open port itself. Not owned.
+    void setModemLines(ModemLines *lines) { m_lines = lines; }
     void setOutputTimeout(int ms) { m_outputTimeout = ms; }
 
     bool OpenPort();
@@ -86,6 +89,8 @@ signals:
 
 private:
     void startPollTimer();
+    void setDtrLine(bool on);
+    void setRtsLine(bool on);
     void onPortError(QSerialPort::SerialPortError error);
 
     QSerialPort m_serial;
@@ -99,6 +104,7 @@ private:
     int m_pollingDelay = 5;
     int m_pollTimerStarts = 0;
     bool m_dtrOnOpen = false;
+    ModemLines *m_lines = nullptr;
     int m_outputTimeout = 4000;
     std::vector<char> m_readChunk;
     QString m_lastError;

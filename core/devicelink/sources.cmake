@@ -11,6 +11,7 @@ target_sources(brevixcore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/bootloaderrules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/firmwareupgrade.cpp
     ${CMAKE_CURRENT_LIST_DIR}/firmwareimages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/firmwarecheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portchoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/customerpackage.cpp
 )

@@ -1,5 +1,6 @@
 #include "macros/macrofile.h"
 
+#include "macros/macrofilecheck.h"
 #include "macros/macrostore.h"
 
 #include <QFile>
@@ -101,15 +102,27 @@ Result exportMacroFile(const QString &chosen, const MacroRows &rows, QString *wr
     return Result::success();
 }
 
-Result importMacroFile(const QString &path, MacroRows &rows)
+Result importMacroFile(const QString &path, MacroRows &rows, int *rowsLeftOut)
 {
     rows.clear();
+    if (rowsLeftOut)
+        *rowsLeftOut = 0;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: a FIFO or device would block the read.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return Result::failure(QStringLiteral("无法读取文件 %1 ！").arg(path),
                                QStringLiteral("Cannot read the file %1!").arg(path));
-    // Only the shown rows are taken, so there is no need to read more than that.
-    const QByteArray bytes = file.read(qint64(kMacroRowsShown + 1) * kRecordSize);
+    // The whole file is checked before a row is taken; one byte past the limit tells it is
+    // too large to be an export.
+    const QByteArray bytes = file.read(kLargestMacroFile + 1);
+    if (bytes.size() > kLargestMacroFile)
+        return Result::failure(
+            QStringLiteral("宏文件 %1 太大，不是宏导出文件 ！").arg(path),
+            QStringLiteral("The macro file %1 is too large to be a macro export!").arg(path));
+    if (Result checked = checkMacroFile(bytes, path); !checked)
+        return checked;
+    if (rowsLeftOut)
+        *rowsLeftOut = macroFileRowsBeyondShown(bytes);
     return parseMacroFile(bytes, rows);
 }
 

@@ -24,8 +24,9 @@ QString macroExportPath(const QString &chosen);
 // Export: label checks, then header and rows written atomically to macroExportPath(chosen).
 Result exportMacroFile(const QString &chosen, const MacroRows &rows,
                        QString *writtenPath = nullptr);
-// Import: reads and parses a file.
-Result importMacroFile(const QString &path, MacroRows &rows);
+// Import: reads the whole file and checks it (checkMacroFile) before taking any row, so a torn
+// or damaged file gives no rows at all. rowsLeftOut: non-empty rows past the 100 taken.
+Result importMacroFile(const QString &path, MacroRows &rows, int *rowsLeftOut = nullptr);
 
 Message macroFileVersionMessage();
 

@@ -1,6 +1,7 @@
 #include "pictures/picturestore.h"
 
 #include "model/projectfile.h"
+#include "pictures/bmpcompleteness.h"
 #include "pictures/pictureconversion.h"
 #include "pictures/sqliteconnection.h"
 
@@ -11,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 
 namespace brevix {
@@ -164,6 +166,20 @@ int PictureStore::nextPictureNumber(bool spiLibrary) const
     return newPictureNumber(listed.empty() ? -1 : listed.back().ID, spiLibrary);
 }
 
+std::set<int> PictureStore::usedPictureNumbers() const
+{
+    std::set<int> used;
+    if (!isOpen())
+        return used;
+    QSqlQuery query(m_connection->database());
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT ID FROM PData"))) {
+        while (query.next())
+            used.insert(query.value(0).toInt());
+    }
+    return used;
+}
+
 Result PictureStore::rowFromFile(const QString &file, PictureRow &row) const
 {
     const QFileInfo info(file);
@@ -178,11 +194,18 @@ Result PictureStore::rowFromFile(const QString &file, PictureRow &row) const
                                QStringLiteral("Cannot read the file %1!").arg(file));
     row.Pic = f.readAll();
     // Refuse what the compiler could not convert, before it is in the library.
-    if (decodePicture(row.Pic, ext).isNull()) {
-        const Message format = pictureFormatMessage();
+    const Message format = pictureFormatMessage();
+    if (decodePicture(row.Pic, ext).isNull())
         return Result::failure(format.zh + QStringLiteral(" ") + file,
                                format.en + QStringLiteral(": ") + file);
-    }
+    // The bitmap reader fills a missing tail of pixels without a word; a cut file would reach
+    // the panel with made-up rows.
+    if (const qint64 missing = ext == QLatin1String(".bmp") ? bmpPixelBytesMissing(row.Pic) : 0)
+        return Result::failure(
+            format.zh + QStringLiteral(" %1 不完整：缺少 %2 字节像素数据").arg(file).arg(missing),
+            format.en + QStringLiteral(": %1 is cut short, %2 bytes of pixel data are missing")
+                            .arg(file)
+                            .arg(missing));
     row.FName = info.fileName();
     row.Ext = ext;
     row.Note = info.fileName();
@@ -304,6 +327,27 @@ int newPictureNumber(int lastId, bool spiLibrary)
     return (last + 1) % 50 + (spiLibrary ? 50 : 0);
 }
 
+bool isLibraryPictureNumber(int id)
+{
+    return (id > kSystemPictureId && id < kFirstSpiPictureId) ||
+           (id > kFirstSpiPictureId && id <= kLastSpiPictureId);
+}
+
+std::optional<int> freePictureNumber(int proposed, const std::set<int> &used)
+{
+    const bool spi = proposed >= kFirstSpiPictureId;
+    const int first = spi ? kFirstSpiPictureId + 1 : kSystemPictureId + 1;
+    const int last = spi ? kLastSpiPictureId : kFirstSpiPictureId - 1;
+    const int count = last - first + 1;
+    const int start = std::clamp(proposed, first, last);
+    for (int step = 0; step < count; ++step) {
+        const int id = first + (start - first + step) % count;
+        if (!used.count(id))
+            return id;
+    }
+    return std::nullopt;
+}
+
 QString pictureSizeText(int width, int height, qint64 dataSize)
 {
     return QStringLiteral("%1(W)*%2(H)   %3.%4 KB")
@@ -336,6 +380,25 @@ Message pictureNumberUsedMessage(int id)
             QStringLiteral("Picture number %1 is already in use! Delete that picture first or "
                            "choose another number.")
                 .arg(id)};
+}
+
+Message pictureNumberRangeMessage(int id)
+{
+    return {QStringLiteral("图片编号 %1 超出图库范围：1..49 编入 KX.bin，51..100 编入 SPI.bin（0 "
+                           "是系统图片，50 不编入任何映像）。")
+                .arg(id),
+            QStringLiteral("Picture number %1 is outside the library's range: 1..49 go into "
+                           "KX.bin, 51..100 into SPI.bin (0 is the system picture, 50 goes into "
+                           "neither).")
+                .arg(id)};
+}
+
+Message pictureNumbersFullMessage(bool spiLibrary)
+{
+    return spiLibrary ? Message{QStringLiteral("SPI 图库的编号 51..100 已全部使用 ！"),
+                                QStringLiteral("The SPI picture numbers 51..100 are all used!")}
+                      : Message{QStringLiteral("KX.bin 图库的编号 1..49 已全部使用 ！"),
+                                QStringLiteral("The KX.bin picture numbers 1..49 are all used!")};
 }
 
 Message compactFailedMessage(const QString &errorText)

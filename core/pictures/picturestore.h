@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace brevix {
 
@@ -48,6 +49,8 @@ public:
     // The number a new picture gets: (L + 1) mod 50, plus 50 for the SPI library; L is the ID
     // of the last listed picture (1 when the list is empty).
     int nextPictureNumber(bool spiLibrary) const;
+    // Every number in the library, of any group (numbers are unique across groups).
+    std::set<int> usedPictureNumbers() const;
     // Appends a row for the file: ID = id, PID = pid, FName/Note = file name, Ext = lower-case
     // suffix with dot, Pic = bytes. A used number is refused with a clear message.
     Result SavePicture(int pid, int id, const QString &file);
@@ -78,6 +81,15 @@ Result readPicturesForCompile(const QString &projectPath, PictureRows &rows);
 
 // (L + 1) mod 50 + (50 for the SPI library); lastId = -1 when the list is empty (counts as 1).
 int newPictureNumber(int lastId, bool spiLibrary);
+// Numbers a new picture may take: 1..49 (KX.bin) and 51..100 (SPI.bin). 0 is the system
+// picture and 50 is compiled into neither image.
+bool isLibraryPictureNumber(int id);
+// The first number from `proposed` on that is free, in the same image's range (1..49 below 50,
+// else 51..100), wrapping round within it; nothing when that range is full. This is where the
+// numbering rule goes when it lands on a used number (after 49 it proposes 0, the system picture)
+// or on 50.
+std::optional<int> freePictureNumber(int proposed, const std::set<int> &used);
+
 // The size line: width + "(W)*" + height + "(H)   " + (size div 1024) + "." + (size mod 1024) + "
 // KB".
 QString pictureSizeText(int width, int height, qint64 dataSize);
@@ -86,6 +98,8 @@ Message pictureMissingMessage();        // "该图片已经不存在 ！"
 Message pictureFormatMessage();         // "BMP 图像格式异常 ！"
 Message systemPictureReservedMessage(); // "0 是系统保留库 ！"
 Message pictureNumberUsedMessage(int id);
+Message pictureNumberRangeMessage(int id);
+Message pictureNumbersFullMessage(bool spiLibrary);
 Message compactFailedMessage(const QString &errorText);
 
 } // namespace brevix

@@ -108,9 +108,9 @@ TEST(CliE2E, UpgradeWritesTheChosenVariant)
     config.own = {115200, 8, 'E', 1};
     panelemu::PanelEmulator emulator(config);
     ASSERT_TRUE(emulator.start());
-    const CliRun run =
-        builderCli({QStringLiteral("upgrade"), QStringLiteral("--port"), hostPort(emulator),
-                    QStringLiteral("--variant"), QStringLiteral("112M")});
+    const CliRun run = builderCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
+                                   hostPort(emulator), QStringLiteral("--variant"),
+                                   QStringLiteral("112M"), QStringLiteral("--placeholder")});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("390 blocks, 99608 bytes")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("Boot:2.2")));

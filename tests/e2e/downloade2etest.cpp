@@ -5,7 +5,9 @@
 #include "tempfolder.h"
 
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace brevix;
 using panelemu::EmulatorConfig;
@@ -228,6 +230,85 @@ TEST(DownloadE2E, MissingImageIsReportedBeforeThePortOpens)
     EXPECT_EQ(d.emulator.panelResults().probesSeen, 0);
 }
 
+struct RefusedImageCase
+{
+    const char *name;
+    std::function<bool(const QString &path)> make; // prepares what lies at KX.bin's path
+    DownloadOutcome outcome;
+    const char *statusEn;
+};
+
+class DownloadRefusedImage : public testing::TestWithParam<RefusedImageCase>
+{
+};
+
+TEST_P(DownloadRefusedImage, BeforeThePortOpensNamingTheFile)
+{
+    Download d(panelAt(57600));
+    ASSERT_TRUE(d.started);
+    QStringList english;
+    QObject::connect(&d.run, &DownloadRun::statusChanged,
+                     [&english](const Message &m) { english << m.en; });
+    const QString path = d.folder.file(QStringLiteral("KX.bin"));
+    ASSERT_TRUE(GetParam().make(path));
+    const DownloadReport report = d.run.run();
+    EXPECT_EQ(report.outcome, GetParam().outcome);
+    EXPECT_FALSE(report.fullyConfirmed());
+    ASSERT_EQ(english.size(), 1) << "one message, and no search";
+    EXPECT_EQ(english.first(), QString::fromUtf8(GetParam().statusEn).arg(path));
+    EXPECT_TRUE(d.statuses.first().contains(path));
+    EXPECT_EQ(d.emulator.panelResults().probesSeen, 0);
+    EXPECT_TRUE(d.probes.empty()) << "the port was never opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DownloadRefusedImage,
+    testing::Values(
+        RefusedImageCase{"Missing", [](const QString &) { return true; },
+                         DownloadOutcome::FileMissing,
+                         "Download file %1 not found; build the project first."},
+        RefusedImageCase{"Empty", [](const QString &p) { return writeBytes(p, QByteArray()); },
+                         DownloadOutcome::FileEmpty,
+                         "Download file %1 is empty, there is nothing to send; build the "
+                         "project again."},
+        RefusedImageCase{
+            "Fifo", [](const QString &p) { return ::mkfifo(qPrintable(p), 0600) == 0; },
+            DownloadOutcome::FileMissing, "Download file %1 not found; build the project first."}),
+    [](const testing::TestParamInfo<RefusedImageCase> &info) { return info.param.name; });
+
+TEST(DownloadE2E, SucceedsOnlyWithTheEndMarkConfirmed)
+{
+    // The end mark rides on the last block of the last file; only its confirmation completes
+    // the download.
+    for (const bool pictures : {false, true}) {
+        Download d(panelAt(57600));
+        ASSERT_TRUE(d.started);
+        const DownloadReport report =
+            d.go(patternBytes(3000, 40), pictures ? patternBytes(2500, 41) : QByteArray());
+        ASSERT_EQ(report.outcome, DownloadOutcome::Done);
+        EXPECT_TRUE(report.endMarkSent);
+        EXPECT_TRUE(report.endMarkConfirmed);
+        EXPECT_TRUE(report.fullyConfirmed());
+        const auto controls = d.emulator.panelResults().controls;
+        ASSERT_FALSE(controls.empty());
+        EXPECT_EQ(controls.back().endMark, 8888);
+        EXPECT_EQ(std::count_if(controls.begin(), controls.end(),
+                                [](const panelemu::ControlRecord &c) { return c.endMark == 8888; }),
+                  1);
+    }
+    EmulatorConfig never = panelAt(57600);
+    never.fault = Fault::NeverAcknowledge;
+    Download d(never);
+    ASSERT_TRUE(d.started);
+    const DownloadReport report = d.go(patternBytes(3000, 42));
+    ASSERT_EQ(report.outcome, DownloadOutcome::Done);
+    EXPECT_TRUE(report.endMarkSent);
+    EXPECT_FALSE(report.endMarkConfirmed);
+    EXPECT_FALSE(report.fullyConfirmed());
+    EXPECT_TRUE(d.log.contains(
+        QStringLiteral("面板未确认最后一块（下载结束标志），面板可能没有接收这次下载")));
+}
+
 TEST(DownloadE2E, PortThatCannotOpen)
 {
     Download d(panelAt(57600));
@@ -267,6 +348,8 @@ TEST_P(DownloadFaults, EndsAsTheProtocolSays)
         return;
     EXPECT_EQ(report.fullyConfirmed(), GetParam().confirmed);
     EXPECT_EQ(toBytes(d.emulator.panelResults().image).left(image.size()), image);
+    EXPECT_TRUE(report.endMarkSent);
+    EXPECT_EQ(report.endMarkConfirmed, GetParam().confirmed) << "the only block is the last";
     if (!GetParam().confirmed) {
         EXPECT_EQ(report.unconfirmedImageBlocks, QList<int>{51});
         EXPECT_TRUE(d.log.contains(QStringLiteral("面板未确认数据块 51")));

@@ -1,7 +1,9 @@
+#include "devicelink/downloadrun.h"
 #include "devicelink/eventwait.h"
 #include "devicelink/serialdriver.h"
 #include "e2esupport.h"
 #include "ptyline.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -128,4 +130,90 @@ TEST(SerialDriver, PollingDelayRestartsOnlyOnChange)
     EXPECT_FALSE(driver.pollTimerActive());
     driver.setComPortInBufSize(512);
     EXPECT_EQ(driver.comPortInBufSize(), 512);
+}
+
+namespace {
+
+// Records what the driver asks of the modem lines; a pty has none to look at.
+struct RecordedLines : ModemLines
+{
+    void setDtr(bool on) override { calls << (on ? "DTR on" : "DTR off"); }
+    void setRts(bool on) override { calls << (on ? "RTS on" : "RTS off"); }
+    QStringList calls;
+};
+
+struct LineCase
+{
+    bool dtrOnOpen;
+    bool rtsCts;
+    QStringList atOpen; // what every open sets
+};
+
+class SerialDriverLines : public testing::TestWithParam<LineCase>
+{
+};
+
+} // namespace
+
+TEST_P(SerialDriverLines, EveryOpenSetsBothLinesAsConfigured)
+{
+    panelemu::PtyLine line;
+    ASSERT_TRUE(line.open(nullptr));
+    RecordedLines lines;
+    QorCommDriver driver;
+    driver.setModemLines(&lines);
+    driver.setComPort(QString::fromStdString(line.hostPath()));
+    driver.setEnableDTROnOpen(GetParam().dtrOnOpen);
+    driver.setComPortHwHandshaking(GetParam().rtsCts);
+    EXPECT_TRUE(lines.calls.isEmpty()) << "nothing is set on a closed port";
+    for (int open = 0; open < 3; ++open) {
+        lines.calls.clear();
+        ASSERT_TRUE(driver.OpenPort());
+        EXPECT_EQ(lines.calls, GetParam().atOpen) << "open " << open;
+        driver.ClosePort();
+    }
+    // The explicit calls of the firmware upgrade still reach the lines, RTS only without
+    // handshaking.
+    ASSERT_TRUE(driver.OpenPort());
+    lines.calls.clear();
+    driver.SetDtr(true);
+    driver.SetRts(true);
+    QStringList explicitCalls{QStringLiteral("DTR on")};
+    if (!GetParam().rtsCts)
+        explicitCalls << QStringLiteral("RTS on");
+    EXPECT_EQ(lines.calls, explicitCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SerialDriverLines,
+    testing::Values(LineCase{false, false, {QStringLiteral("DTR off"), QStringLiteral("RTS off")}},
+                    LineCase{true, false, {QStringLiteral("DTR on"), QStringLiteral("RTS off")}},
+                    LineCase{false, true, {QStringLiteral("DTR off")}}),
+    [](const testing::TestParamInfo<LineCase> &info) {
+        return std::string(info.param.dtrOnOpen ? "DtrOnOpen" : "DtrOff") +
+               (info.param.rtsCts ? "RtsCts" : "NoHandshake");
+    });
+
+TEST(SerialDriverProbeLines, SearchNeverLeavesRtsRaised)
+{
+    // Every one of the 32 opens of a search that finds nobody lowers both lines again.
+    panelemu::PtyLine line;
+    ASSERT_TRUE(line.open(nullptr));
+    RecordedLines lines;
+    QorCommDriver driver;
+    driver.setModemLines(&lines);
+    RegisterImage registers;
+    DownloadRun run(driver, registers);
+    TempFolder folder;
+    ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("KX.bin")), patternBytes(100, 31)));
+    run.setImageFile(folder.file(QStringLiteral("KX.bin")));
+    run.setPort(QString::fromStdString(line.hostPath()));
+    DownloadTiming quick;
+    quick.probeCycles = 2;
+    run.setTiming(quick);
+    EXPECT_EQ(run.run().outcome, DownloadOutcome::SearchFailed);
+    EXPECT_EQ(lines.calls.count(QStringLiteral("RTS off")), kProbeRowCount);
+    EXPECT_EQ(lines.calls.count(QStringLiteral("DTR off")), kProbeRowCount);
+    EXPECT_FALSE(lines.calls.contains(QStringLiteral("RTS on")));
+    EXPECT_FALSE(lines.calls.contains(QStringLiteral("DTR on")));
 }

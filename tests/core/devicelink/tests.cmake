@@ -6,6 +6,7 @@ brevix_add_gtest(devicelink_tests
         ${CMAKE_CURRENT_LIST_DIR}/modbusframestest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/downloadrulestest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/bootloaderrulestest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/firmwarechecktest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/portchoicetest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/modbuspeertest.cpp
     LIBS Brevix::Core PkgConfig::LIBMODBUS)

@@ -1,5 +1,6 @@
 #include "macros/macrofile.h"
 #include "macrorows.h"
+#include "macros/macrofilecheck.h"
 #include "tempfolder.h"
 
 #include <QFile>
@@ -147,4 +148,43 @@ TEST(MacroFile, ImportTakesAtMostTheHundredShownRows)
     ASSERT_TRUE(importMacroFile(dir.file(QStringLiteral("big.Mac")), rows).ok());
     EXPECT_EQ(rows.size(), 100u);
     EXPECT_FALSE(importMacroFile(dir.file(QStringLiteral("absent.Mac")), rows).ok());
+}
+
+TEST(MacroFileCheck, OnlyTheOperandsACodeUsesAreChecked)
+{
+    // An END row carries no operands, so whatever its operand bytes hold is no damage; an ADD
+    // uses all three.
+    MacroRow end = row(MacEnd);
+    end.A1t = 0x07;
+    end.A3t = 0xFF;
+    EXPECT_TRUE(checkMacroFile(macroFileBytes({end}), QStringLiteral("a.Mac")).ok());
+    MacroRow add = row(MacAdd, D, 1, D, 2, K, 3);
+    add.A3t = 0x06;
+    const Result refused = checkMacroFile(macroFileBytes({add}), QStringLiteral("a.Mac"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message().en, QStringLiteral("The macro file a.Mac: row 1 operand A3 has the "
+                                                   "unknown type 6 (nothing was imported)"));
+    EXPECT_EQ(refused.message().zh,
+              QStringLiteral("宏文件 a.Mac：第 1 行操作数 A3 的类型 6 无效（未导入任何内容）"));
+    // Kinds 2..4 come from other writers and are shown, so they pass.
+    add.A3t = 0x04;
+    EXPECT_TRUE(checkMacroFile(macroFileBytes({add}), QStringLiteral("a.Mac")).ok());
+}
+
+TEST(MacroFileCheck, ImportOfATornFileTakesNoRow)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("torn.Mac"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(macroFileBytes({label(1), gotoLabel(1), row(MacEnd)}).chopped(20));
+    f.close();
+    MacroRows rows{row(MacEnd)};
+    const Result r = importMacroFile(path, rows);
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(r.message().en, QStringLiteral("The macro file %1: its 244 bytes are not whole "
+                                             "66-byte records, the last one is cut off (nothing "
+                                             "was imported)")
+                                  .arg(path));
 }

@@ -214,3 +214,22 @@ TEST_F(MacroStoreTest, CompactionKeepsTheRows)
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0].Code, MacEnd);
 }
+
+TEST_F(MacroStoreTest, FailedReplacementLeavesTheOldMacroWhole)
+{
+    const MacroRows old = {label(1), row(MacAdd, D, 10, D, 10, K, 1), gotoLabel(1)};
+    ASSERT_TRUE(store.ADOSaveFile(old).ok());
+    // The store refuses the new macro's fourth row, after three rows were already written and
+    // the old ones deleted inside the same transaction.
+    execOn(store.path(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Mac WHEN "
+                                         "NEW.OPt = 29 BEGIN SELECT RAISE(ABORT, 'full'); END")});
+    const MacroRows replacement = {label(2), row(MacMov, D, 1, K, 5), gotoLabel(2), row(MacEnd)};
+    const Result saved = store.ADOSaveFile(replacement);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.message().en.contains(store.path())) << saved.message().en.toStdString();
+    MacroRows back;
+    ASSERT_TRUE(store.readRows(back).ok());
+    ASSERT_EQ(back.size(), old.size());
+    for (size_t i = 0; i < old.size(); ++i)
+        EXPECT_TRUE(sameRow(back[i], old[i])) << i;
+}

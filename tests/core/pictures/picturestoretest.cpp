@@ -1,5 +1,7 @@
 #include "pictures/picturestore.h"
 #include "bmpbytes.h"
+#include "pictures/bmpcompleteness.h"
+#include "pictures/pictureconversion.h"
 #include "tempfolder.h"
 #include "testpaths.h"
 
@@ -8,6 +10,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 
 using namespace brevix;
 
@@ -286,3 +290,115 @@ TEST(PictureSizeText, ReadsAsTheLibraryShowsIt)
     EXPECT_EQ(pictureSizeText(320, 240, 230454), QStringLiteral("320(W)*240(H)   225.54 KB"));
     EXPECT_EQ(pictureSizeText(1, 1, 58), QStringLiteral("1(W)*1(H)   0.58 KB"));
 }
+
+struct FreeNumberCase
+{
+    int proposed;
+    std::set<int> used;
+    std::optional<int> expected;
+};
+
+class FreePictureNumber : public ::testing::TestWithParam<FreeNumberCase>
+{
+};
+
+TEST_P(FreePictureNumber, StaysInTheSameImage)
+{
+    EXPECT_EQ(freePictureNumber(GetParam().proposed, GetParam().used), GetParam().expected);
+}
+
+std::set<int> range(int first, int last)
+{
+    std::set<int> numbers;
+    for (int n = first; n <= last; ++n)
+        numbers.insert(n);
+    return numbers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, FreePictureNumber,
+    ::testing::Values(FreeNumberCase{13, {0, 12}, 13}, FreeNumberCase{0, {0, 49}, 1},
+                      FreeNumberCase{0, {0, 1, 2, 49}, 3}, FreeNumberCase{49, {0, 49}, 1},
+                      FreeNumberCase{48, range(0, 48), 49}, FreeNumberCase{50, {0, 49}, 51},
+                      FreeNumberCase{99, {99}, 100}, FreeNumberCase{100, {100}, 51},
+                      FreeNumberCase{0, range(0, 49), std::nullopt},
+                      FreeNumberCase{60, range(51, 100), std::nullopt},
+                      FreeNumberCase{60, range(1, 49), 60}));
+
+TEST(PictureNumberRange, OnlyNumbersThatReachAnImage)
+{
+    for (int id : {1, 49, 51, 100})
+        EXPECT_TRUE(isLibraryPictureNumber(id)) << id;
+    for (int id : {-1, 0, 50, 101, 200})
+        EXPECT_FALSE(isLibraryPictureNumber(id)) << id;
+}
+
+TEST_F(PictureStoreTest, UsedNumbersCoverEveryGroup)
+{
+    open();
+    ASSERT_TRUE(store.SavePicture(1, 7, picture(QStringLiteral("a.bmp"))).ok());
+    ASSERT_TRUE(store.SavePicture(2, 8, picture(QStringLiteral("b.bmp"))).ok());
+    EXPECT_EQ(store.usedPictureNumbers(), (std::set<int>{0, 7, 8}));
+}
+
+TEST_F(PictureStoreTest, CutBitmapIsRefusedNamingTheFile)
+{
+    open();
+    const QByteArray whole = bmptest::solidBmp(20, 20, Qt::blue);
+    ASSERT_EQ(whole.size(), 54 + 20 * 60);
+    const QString cut = dir.file(QStringLiteral("cut picture.bmp"));
+    QFile f(cut);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(whole.left(500));
+    f.close();
+    ASSERT_FALSE(decodePicture(whole.left(500), QStringLiteral(".bmp")).isNull())
+        << "the decoder alone takes the cut file";
+    const Result added = store.SavePicture(1, 5, cut);
+    ASSERT_FALSE(added.ok());
+    EXPECT_EQ(added.message().en,
+              QStringLiteral("BMP Image Format Exception: %1 is cut short, 754 bytes of pixel data "
+                             "are missing")
+                  .arg(cut));
+    EXPECT_TRUE(added.message().zh.contains(cut));
+    EXPECT_EQ(ids(store), (std::vector<int>{0}));
+    // The same holds for replacing a picture.
+    ASSERT_TRUE(store.SavePicture(1, 5, picture(QStringLiteral("a.bmp"))).ok());
+    EXPECT_FALSE(store.ModifyPic(5, cut).ok());
+}
+
+struct CompletenessCase
+{
+    const char *name;
+    QByteArray bytes;
+    qint64 missing;
+};
+
+class BmpCompleteness : public ::testing::TestWithParam<CompletenessCase>
+{
+};
+
+TEST_P(BmpCompleteness, CountsTheMissingPixelBytes)
+{
+    EXPECT_EQ(bmpPixelBytesMissing(GetParam().bytes), GetParam().missing);
+}
+
+QByteArray paletteBmp(int width, int height, int depth)
+{
+    return bmptest::bmp(
+        width, height, depth, depth == 4, {Qt::black, Qt::white},
+        [](int x, int y) { return (x + y) % 2; }, [](int, int) { return QColor(Qt::red); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BmpCompleteness,
+    ::testing::Values(
+        CompletenessCase{"Whole24", bmptest::solidBmp(20, 20, Qt::red), 0},
+        CompletenessCase{"TwoStrayBytes", bmptest::solidBmp(3, 3, Qt::red) + "xx", 0},
+        CompletenessCase{"LastRowShort", bmptest::solidBmp(20, 20, Qt::red).chopped(1), 1},
+        CompletenessCase{"PixelsGone", bmptest::solidBmp(4, 4, Qt::red).left(54), 4 * 12},
+        CompletenessCase{"Mono", paletteBmp(9, 3, 1).chopped(4), 4},
+        CompletenessCase{"TopDown4Bit", paletteBmp(5, 2, 4).chopped(2), 2},
+        CompletenessCase{"HeaderCut", bmptest::solidBmp(4, 4, Qt::red).left(30), 24},
+        CompletenessCase{"NotABitmap", QByteArray("GIF89a and more bytes"), 0},
+        CompletenessCase{"Empty", QByteArray(), 0}),
+    [](const ::testing::TestParamInfo<CompletenessCase> &info) { return info.param.name; });
