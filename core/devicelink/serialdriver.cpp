@@ -49,27 +49,6 @@ void QorCommDriver::setComPort(const QString &path)
         m_port = path;
 }
 
-void QorCommDriver::setComPortSpeed(int baud)
-{
-    m_line.baud = baud;
-    if (IsOpen())
-        ApplySettings();
-}
-
-void QorCommDriver::setComPortDataBits(int bits)
-{
-    m_line.dataBits = bits;
-    if (IsOpen())
-        ApplySettings();
-}
-
-void QorCommDriver::setComPortStopBits(int bits)
-{
-    m_line.stopBits = bits;
-    if (IsOpen())
-        ApplySettings();
-}
-
 void QorCommDriver::setComPortParity(Parity parity)
 {
     m_line.parity = parity;
@@ -80,13 +59,6 @@ void QorCommDriver::setComPortParity(Parity parity)
 void QorCommDriver::setComPortHwHandshaking(bool rtsCts)
 {
     m_rtsCts = rtsCts;
-    if (IsOpen())
-        ApplySettings();
-}
-
-void QorCommDriver::setComPortSwHandshaking(bool xonXoff)
-{
-    m_xonXoff = xonXoff;
     if (IsOpen())
         ApplySettings();
 }
@@ -105,12 +77,6 @@ void QorCommDriver::setComPortInBufSize(int size)
         return;
     m_inBufSize = size;
     m_readChunk.assign(size, 0);
-}
-
-void QorCommDriver::setComPortOutBufSize(int size)
-{
-    if (!IsOpen() && size > 0 && size <= 0xFFFF)
-        m_outBufSize = size;
 }
 
 void QorCommDriver::setComPortPollingDelay(int ms)
@@ -178,9 +144,7 @@ bool QorCommDriver::ApplySettings()
     m_serial.setStopBits(m_line.stopBits == 2    ? QSerialPort::TwoStop
                          : m_line.stopBits == 15 ? QSerialPort::OneAndHalfStop
                                                  : QSerialPort::OneStop);
-    m_serial.setFlowControl(m_rtsCts    ? QSerialPort::HardwareControl
-                            : m_xonXoff ? QSerialPort::SoftwareControl
-                                        : QSerialPort::NoFlowControl);
+    m_serial.setFlowControl(m_rtsCts ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl);
     // Both lines whenever the settings are applied, so on every open: the system leaves them
     // raised when it opens a port, and boards that wire them to reset and boot select would
     // otherwise see a pulse at every probe row. With RTS/CTS handshaking RTS is the flow
@@ -210,7 +174,7 @@ std::uint16_t QorCommDriver::OutputFreeSpace() const
 {
     if (!IsOpen())
         return 0xFFFF;
-    return static_cast<std::uint16_t>(m_outBufSize - m_serial.bytesToWrite());
+    return static_cast<std::uint16_t>(kOutBufSize - m_serial.bytesToWrite());
 }
 
 std::int32_t QorCommDriver::SendBytes(const char *data, int count)

@@ -21,6 +21,7 @@ class QorCommDriver : public QObject
 
 public:
     static constexpr int kRxBufferSize = 1024;
+    static constexpr int kOutBufSize = 512; // the output queue the send path leaves room in
 
     explicit QorCommDriver(QObject *parent = nullptr);
     ~QorCommDriver() override;
@@ -30,22 +31,15 @@ public:
     QString comPort() const { return m_port; }
 
     // Line settings are stored always and applied at once to an open port.
-    void setComPortSpeed(int baud);
-    void setComPortDataBits(int bits);
-    void setComPortStopBits(int bits);
     void setComPortParity(Parity parity);
     void setComPortHwHandshaking(bool rtsCts);
-    void setComPortSwHandshaking(bool xonXoff);
     void setLineSettings(const LineSettings &settings);
     LineSettings lineSettings() const { return m_line; }
     bool hwHandshaking() const { return m_rtsCts; }
-    bool swHandshaking() const { return m_xonXoff; }
 
     // Accepted only while closed.
     void setComPortInBufSize(int size);
-    void setComPortOutBufSize(int size);
     int comPortInBufSize() const { return m_inBufSize; }
-    int comPortOutBufSize() const { return m_outBufSize; }
     void setComPortPollingDelay(int ms);
     int comPortPollingDelay() const { return m_pollingDelay; }
     bool pollTimerActive() const { return m_pollTimer.isActive(); }
@@ -98,9 +92,7 @@ private:
     QString m_port;
     LineSettings m_line;
     bool m_rtsCts = false;
-    bool m_xonXoff = false;
     int m_inBufSize = 1024;
-    int m_outBufSize = 512;
     int m_pollingDelay = 5;
     int m_pollTimerStarts = 0;
     bool m_dtrOnOpen = false;
