@@ -1,3 +1,4 @@
+#include "render/barpattern.h"
 #include "render/elementpainters.h"
 #include "render/panelcolors.h"
 #include "render/pixelcanvas.h"
@@ -8,7 +9,24 @@ namespace brevix {
 
 namespace {
 
-Qt::BrushStyle fillPattern(int pattern)
+// The half the bar grows into: 0 lower, 1 upper, 2 left, 3 right.
+QRect barHalf(int direction, int w, int h)
+{
+    switch (direction) {
+    case 1:
+        return QRect(QPoint(0, 0), QPoint(w - 1, h / 2 - 1));
+    case 2:
+        return QRect(QPoint(0, 0), QPoint(w / 2 - 1, h - 1));
+    case 3:
+        return QRect(QPoint(w / 2, 0), QPoint(w - 1, h - 1));
+    default:
+        return QRect(QPoint(0, h / 2), QPoint(w - 1, h - 1));
+    }
+}
+
+} // namespace
+
+Qt::BrushStyle barFillPattern(int pattern)
 {
     switch (pattern) {
     case 1:
@@ -30,23 +48,6 @@ Qt::BrushStyle fillPattern(int pattern)
     }
 }
 
-// The half the bar grows into: 0 lower, 1 upper, 2 left, 3 right.
-QRect barHalf(int direction, int w, int h)
-{
-    switch (direction) {
-    case 1:
-        return QRect(QPoint(0, 0), QPoint(w - 1, h / 2 - 1));
-    case 2:
-        return QRect(QPoint(0, 0), QPoint(w / 2 - 1, h - 1));
-    case 3:
-        return QRect(QPoint(w / 2, 0), QPoint(w - 1, h - 1));
-    default:
-        return QRect(QPoint(0, h / 2), QPoint(w - 1, h - 1));
-    }
-}
-
-} // namespace
-
 void paintBarGraph(QImage &image, const ElementContext &element)
 {
     const PageRecord &record = element.record;
@@ -57,7 +58,7 @@ void paintBarGraph(QImage &image, const ElementContext &element)
 
     const int style = record.WordC[slot];
     const QRect half = barHalf(style >> 8, w, h);
-    const Qt::BrushStyle pattern = fillPattern(style & 0xFF);
+    const Qt::BrushStyle pattern = barFillPattern(style & 0xFF);
     if (pattern == Qt::SolidPattern) {
         canvas.rectangle(half.left(), half.top(), half.right() + 1, half.bottom() + 1, kBlack,
                          panelRgb(record.ForeColor[slot]));

@@ -1,6 +1,8 @@
 #include "simulator/panelface.h"
 
-#include "simulator/panelfont.h"
+#include "model/panelkeys.h"
+#include "render/panelcolors.h"
+#include "render/panelfont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,18 +11,30 @@ namespace brevix::sim {
 
 namespace {
 const QColor kFaceGrey(0xCA, 0xCA, 0xCA);
+const QColor kDarkShadow = QColor::fromRgb(kDarkShadowGrey);
+const QColor kButtonShadow = QColor::fromRgb(kButtonShadowGrey);
 constexpr int kKeyLeft = 566;
 constexpr int kKeyTop = 84;
 constexpr int kKeyWidth = 38;
 constexpr int kKeyHeight = 34;
 constexpr int kKeyStepX = 45;
 constexpr int kKeyStepY = 48;
-
-QString keyCaption(int keyNumber)
-{
-    return keyNumber == kShiftKeyNumber ? QStringLiteral("SHIFT") : QString::number(keyNumber);
-}
 } // namespace
+
+QString faceKeyCaption(int keyNumber, int panelModel, bool shift, Language language)
+{
+    if (keyNumber == kShiftKeyNumber)
+        return language == Language::Chinese ? QStringLiteral("上档") : QStringLiteral("SHIFT");
+    if (shift) {
+        for (size_t i = 0; i < kShiftedKeyNumbers.size(); ++i) {
+            if (keyNumber == kShiftedKeyNumbers[i])
+                return panelKeyName(panelModel, int(i));
+        }
+    }
+    if (keyNumber >= 1 && keyNumber <= kPanelKeyCount)
+        return panelKeyName(panelModel, keyNumber - 1);
+    return {};
+}
 
 FaceLayout faceLayout(const QSize &displaySize)
 {
@@ -66,7 +80,7 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
     p.drawPath(outline);
 
     // Maker's name and the display bezel.
-    QFont brand = panelFont(0);
+    QFont brand = panelFont(0, true);
     brand.setBold(true);
     p.setFont(brand);
     p.setPen(kDarkShadow);
@@ -86,9 +100,8 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
 
     // Keys.
     p.setRenderHint(QPainter::Antialiasing, true);
-    QFont keyFont = panelFont(0);
+    QFont keyFont = panelFont(0, true);
     keyFont.setPixelSize(13);
-    keyFont.setStyleStrategy(QFont::PreferDefault);
     p.setFont(keyFont);
     for (int i = 0; i < kFaceKeyCount; ++i) {
         const QRectF key = layout.keys[i];
@@ -96,7 +109,9 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
         p.setBrush(QColor(0xE8, 0xE8, 0xE8));
         p.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         p.setPen(Qt::black);
-        p.drawText(key, Qt::AlignCenter, keyCaption(kFaceKeyNumbers[i]));
+        p.drawText(
+            key, Qt::AlignCenter,
+            faceKeyCaption(kFaceKeyNumbers[i], state.panelModel, state.shift, state.language));
     }
 
     // Lamps and labels.
@@ -122,12 +137,12 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
     p.setFont(f6);
     p.drawText(layout.f6Label, Qt::AlignCenter, QStringLiteral("F6"));
 
-    QFont noticeFont = panelFont(0);
+    QFont noticeFont = panelFont(0, true);
     noticeFont.setPixelSize(14);
     p.setFont(noticeFont);
     p.setPen(QColor(0x80, 0, 0));
     // One line at a time: the Song face's own line spacing lets the lines touch.
-    const QStringList lines = kFaceNotice.split(QLatin1Char('\r'));
+    const QStringList lines = kFaceNotice.text(state.language).split(QLatin1Char('\r'));
     for (int n = 0; n < lines.size(); ++n) {
         p.drawText(
             QRect(layout.notice.left(), layout.notice.top() + n * 19, layout.notice.width(), 18),

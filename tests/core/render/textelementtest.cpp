@@ -1,6 +1,8 @@
 #include "render/panelfont.h"
 #include "renderfixture.h"
 
+#include <QPainter>
+
 namespace brevix::testing {
 namespace {
 
@@ -139,6 +141,56 @@ TEST_F(TextElementTest, TextStartsOneOrThreePixelsInByBorder)
     const int plain = firstInkColumn(0x0000);
     ASSERT_GE(plain, 1);
     EXPECT_EQ(firstInkColumn(0x1000), plain + 2);
+}
+
+// One-byte characters are drawn in a half-width face, as the panel's own ASCII font: at every
+// size every printable letter keeps to its half cell, the cell's height included.
+TEST(PanelAsciiFaceTest, EveryLetterStaysInItsHalfCell)
+{
+    for (int s = 0; s < kPanelTextSizeCount; ++s) {
+        const PanelTextSize size = panelTextSize(s);
+        const QRect cell(size.halfWidth, size.cellHeight, size.halfWidth, size.cellHeight);
+        for (char c = 0x21; c < 0x7F; ++c) {
+            QImage image(3 * size.halfWidth, 3 * size.cellHeight, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            for (bool smooth : {false, true}) {
+                QPainter painter(&image);
+                drawPanelText(painter, cell.x(), cell.y(), QByteArray(1, c), s, Qt::black, smooth);
+            }
+            int inside = 0;
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != 0xFFFFFFFFu) {
+                        inside += cell.contains(x, y);
+                        ink |= QRect(x, y, 1, 1);
+                    }
+            EXPECT_GT(inside, 0) << "size " << s << " '" << c << "'";
+            EXPECT_TRUE(cell.contains(ink))
+                << "size " << s << " '" << c << "': ink " << ink.x() - cell.x() << ","
+                << ink.y() - cell.y() << " " << ink.width() << "x" << ink.height() << " in "
+                << cell.width() << "x" << cell.height();
+        }
+    }
+}
+
+TEST_F(TextElementTest, RpmInTwelvePixelCellsKeepsItsM)
+{
+    PageRecord &r = place(1, 1 + 3 * 12 + 3, 26);
+    r.BackColor[0] = 0xFFFFFF;
+    r.ForeColor[0] = 0x0000FF;
+    r.WordC[0] = 0x0100;
+    r.TextA[0].setText(QStringLiteral("rpm"));
+    const QImage image = render();
+    auto inkIn = [&image](int from, int to) {
+        int n = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                n += pixelAt(image, x, y) == 0xFFFF0000u;
+        return n;
+    };
+    EXPECT_GT(inkIn(1 + 24, 1 + 36), 10) << "the m is drawn in its cell";
+    EXPECT_EQ(inkIn(1 + 36, image.width()), 0) << "nothing runs past the third cell";
 }
 
 TEST(PanelTextSizeTest, CellsByIndexAndDamagedIndexFallsBackToSmallest)

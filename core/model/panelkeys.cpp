@@ -1,0 +1,42 @@
+#include "model/panelkeys.h"
+
+#include <array>
+
+namespace brevix {
+
+namespace {
+
+// Keys 0..11 differ by model; 12..21 are the digits on every model.
+constexpr int kNamedKeys = 12;
+constexpr int kMonitorModel = 3;
+
+const std::array<QString, kNamedKeys> &commonNames()
+{
+    static const std::array<QString, kNamedKeys> names{
+        QStringLiteral("F1"), QStringLiteral("F2"),  QStringLiteral("F3"),   QStringLiteral("F4"),
+        QStringLiteral("F5"), QStringLiteral("CLR"), QStringLiteral("∧"),    QStringLiteral("∨"),
+        QStringLiteral("＜"), QStringLiteral("＞"),  QStringLiteral("HOME"), QStringLiteral("ALM")};
+    return names;
+}
+
+const std::array<QString, kNamedKeys> &monitorNames()
+{
+    static const std::array<QString, kNamedKeys> names{
+        QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"),   QStringLiteral("F4"),
+        QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("∧"),    QStringLiteral("∨"),
+        QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("监视"), QStringLiteral("诊断")};
+    return names;
+}
+
+} // namespace
+
+QString panelKeyName(int modelIndex, int keyIndex)
+{
+    if (keyIndex < 0 || keyIndex >= kPanelKeyCount)
+        return {};
+    if (keyIndex >= kNamedKeys)
+        return QString::number(keyIndex - kNamedKeys);
+    return ((modelIndex & 63) == kMonitorModel ? monitorNames() : commonNames())[size_t(keyIndex)];
+}
+
+} // namespace brevix
