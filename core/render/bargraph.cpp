@@ -36,9 +36,10 @@ Qt::BrushStyle barFillPattern(int pattern)
     case 3:
         return Qt::VerPattern;
     case 4:
-        return Qt::BDiagPattern; // forward diagonal: rising to the right
-    case 5:
+        // The desktop's forward diagonal hatch falls from left to right (\\\), as Qt's does.
         return Qt::FDiagPattern;
+    case 5:
+        return Qt::BDiagPattern;
     case 6:
         return Qt::CrossPattern;
     case 7:

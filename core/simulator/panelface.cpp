@@ -52,9 +52,15 @@ FaceLayout faceLayout(const QSize &displaySize)
     layout.display = QRect(left, top, w, h);
     layout.pageOrigin = QPoint(left + 4, top + 4);
     layout.size = QSize(kFaceWidth, std::max(kFaceHeight, top + h + 70));
+    // Column and row of SK1..SK20 in the key block: the start, ALM, CLR and shift keys on top,
+    // then the four keys that shift turns into F2..F5 (ALM is F1), then the digits as on a
+    // keypad with the two keys without a function at the right.
+    static constexpr int kKeyCells[kFaceKeyCount][2] = {
+        {0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {3, 0}, {3, 2}, {0, 2}, {1, 2},
+        {2, 2}, {0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {3, 3}, {2, 0}};
     for (int i = 0; i < kFaceKeyCount; ++i) {
-        layout.keys[i] = QRect(kKeyLeft + (i % 4) * kKeyStepX, kKeyTop + (i / 4) * kKeyStepY,
-                               kKeyWidth, kKeyHeight);
+        layout.keys[i] = QRect(kKeyLeft + kKeyCells[i][0] * kKeyStepX,
+                               kKeyTop + kKeyCells[i][1] * kKeyStepY, kKeyWidth, kKeyHeight);
     }
     layout.powerLamp = QRect(576, 30, 14, 14);
     layout.runLamp = QRect(636, 30, 14, 14);

@@ -63,6 +63,27 @@ TEST_F(GraphTest, HatchedBarKeepsTheBackgroundBetweenItsLines)
     }
 }
 
+// The forward diagonal hatch falls from left to right (pattern 4), the backward one rises.
+TEST_F(GraphTest, DiagonalHatchesRunTheirWay)
+{
+    for (int pattern : {4, 5}) {
+        PageRecord &r = place(5, 40, 40);
+        r.ForeColor[0] = 0x0000FF;
+        r.WordC[0] = std::uint16_t(pattern);
+        const QImage bar = render();
+        int falling = 0, rising = 0;
+        for (int y = 22; y < 37; ++y)
+            for (int x = 2; x < 37; ++x) {
+                if (pixelAt(bar, x, y) != kRed)
+                    continue;
+                falling += pixelAt(bar, x + 1, y + 1) == kRed;
+                rising += pixelAt(bar, x - 1, y + 1) == kRed;
+            }
+        EXPECT_GT(pattern == 4 ? falling : rising, 20) << pattern;
+        EXPECT_EQ(pattern == 4 ? rising : falling, 0) << pattern;
+    }
+}
+
 TEST_F(GraphTest, ClearPatternShowsOnlyTheFrames)
 {
     PageRecord &r = place(5, 20, 20);
