@@ -31,7 +31,7 @@ int countPixels(const QImage &image, QRgb colour)
 
 TEST_F(TextElementTest, PlainBorderIsBlackOtherwiseTheBackground)
 {
-    PageRecord &r = place(1, 76, 26);
+    PageRecord &r = place(ElementKind::Text, 76, 26);
     r.BackColor[0] = 0x00FFFF; // yellow
     r.ForeColor[0] = 0xFF0000; // blue
     r.WordC[0] = 0x1100;
@@ -42,7 +42,7 @@ TEST_F(TextElementTest, PlainBorderIsBlackOtherwiseTheBackground)
 
 TEST_F(TextElementTest, TextIsDrawnInTheForegroundColour)
 {
-    PageRecord &r = place(1, 76, 26);
+    PageRecord &r = place(ElementKind::Text, 76, 26);
     r.BackColor[0] = 0xFFFFFF;
     r.ForeColor[0] = 0x0000FF;
     r.WordC[0] = 0x0100;
@@ -53,7 +53,7 @@ TEST_F(TextElementTest, TextIsDrawnInTheForegroundColour)
 
 TEST_F(TextElementTest, WithoutFontOptimisationOnlyTheTwoColoursRemain)
 {
-    PageRecord &r = place(1, 200, 60);
+    PageRecord &r = place(ElementKind::Text, 200, 60);
     r.BackColor[0] = 0xFFFFFF;
     r.ForeColor[0] = 0x000000;
     r.WordC[0] = 0x0300; // 48 pixels: drawn smoothed first
@@ -71,7 +71,7 @@ TEST_F(TextElementTest, WithoutFontOptimisationOnlyTheTwoColoursRemain)
 // Which text the editor shows for each kind when the second language is chosen.
 struct LanguageCase
 {
-    int kind;
+    ElementKind kind;
     bool followsLanguage;
 };
 
@@ -102,23 +102,27 @@ TEST_P(TextLanguageTest, SecondLanguageSwitchesOnlyTextDynamicTextAndFunctionKey
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextLanguageTest,
-                         ::testing::Values(LanguageCase{1, true}, LanguageCase{7, true},
-                                           LanguageCase{8, true}, LanguageCase{2, false},
-                                           LanguageCase{9, false}, LanguageCase{10, false},
-                                           LanguageCase{11, false}));
+                         ::testing::Values(LanguageCase{ElementKind::Text, true},
+                                           LanguageCase{ElementKind::DynamicText, true},
+                                           LanguageCase{ElementKind::FunctionKey, true},
+                                           LanguageCase{ElementKind::Register, false},
+                                           LanguageCase{ElementKind::AsciiChinese, false},
+                                           LanguageCase{ElementKind::Date, false},
+                                           LanguageCase{ElementKind::Time, false}));
 
 TEST_F(TextElementTest, DateAndTimeGetTheSunkenFrameFromAnyBorderValue)
 {
-    for (int kind : {10, 11}) {
+    for (ElementKind kind : {ElementKind::Date, ElementKind::Time}) {
         PageRecord &r = place(kind, 40, 20);
         r.TextA[0].clear();
         r.WordC[0] = 0x1000;
         const QImage framed = render();
-        EXPECT_EQ(pixelAt(framed, 0, 0), 0xFFA0A0A0u) << kind;
-        EXPECT_EQ(pixelAt(framed, 1, 1), 0xFF696969u) << kind;
-        EXPECT_EQ(pixelAt(framed, 39, 19), 0xFFFFFFFFu) << kind;
+        EXPECT_EQ(pixelAt(framed, 0, 0), 0xFFA0A0A0u) << kindCode(kind);
+        EXPECT_EQ(pixelAt(framed, 1, 1), 0xFF696969u) << kindCode(kind);
+        EXPECT_EQ(pixelAt(framed, 39, 19), 0xFFFFFFFFu) << kindCode(kind);
         r.WordC[0] = 0x0100;
-        EXPECT_EQ(pixelAt(render(), 0, 0), 0xFFFFFFFFu) << kind << ": no frame below 4096";
+        EXPECT_EQ(pixelAt(render(), 0, 0), 0xFFFFFFFFu)
+            << kindCode(kind) << ": no frame below 4096";
     }
 }
 
@@ -126,7 +130,7 @@ TEST_F(TextElementTest, TextStartsOneOrThreePixelsInByBorder)
 {
     // A one-byte "|" glyph leaves its cell's left pixels free, so compare where ink begins.
     auto firstInkColumn = [this](int style) {
-        PageRecord &r = place(1, 60, 20);
+        PageRecord &r = place(ElementKind::Text, 60, 20);
         r.BackColor[0] = 0xFFFFFF;
         r.ForeColor[0] = 0x0000FF;
         r.WordC[0] = std::uint16_t(style);
@@ -176,7 +180,7 @@ TEST(PanelAsciiFaceTest, EveryLetterStaysInItsHalfCell)
 
 TEST_F(TextElementTest, RpmInTwelvePixelCellsKeepsItsM)
 {
-    PageRecord &r = place(1, 1 + 3 * 12 + 3, 26);
+    PageRecord &r = place(ElementKind::Text, 1 + 3 * 12 + 3, 26);
     r.BackColor[0] = 0xFFFFFF;
     r.ForeColor[0] = 0x0000FF;
     r.WordC[0] = 0x0100;
