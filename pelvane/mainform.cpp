@@ -104,13 +104,8 @@ void MainForm::centreOnScreen()
 
 sim::FaceState MainForm::faceState() const
 {
-    sim::FaceState state;
-    state.runLampRed = m_session.runLampRed();
-    state.shiftLampsLit = m_session.shiftLampsLit();
+    sim::FaceState state = m_session.faceState(pelvaneLanguage());
     state.displayShown = m_displayPanel->isVisible();
-    state.shift = m_session.shift();
-    state.panelModel = m_session.image().panelModel();
-    state.language = pelvaneLanguage();
     return state;
 }
 

@@ -105,6 +105,17 @@ Notice SimulatorSession::funKeyManage(int slot)
     return {};
 }
 
+FaceState SimulatorSession::faceState(Language language) const
+{
+    FaceState state;
+    state.runLampRed = m_runLampRed;
+    state.shiftLampsLit = m_shiftLampsLit;
+    state.shift = m_shift;
+    state.panelModel = m_image.panelModel();
+    state.language = language;
+    return state;
+}
+
 Notice SimulatorSession::tick100ms()
 {
     m_memory.setWord(0, kTick100ms, static_cast<std::uint16_t>(m_memory.word(0, kTick100ms) + 1));
