@@ -10,21 +10,18 @@ namespace {
 constexpr int kNamedKeys = 12;
 constexpr int kMonitorModel = 3;
 
-const std::array<QString, kNamedKeys> &commonNames()
+// Row 0 every other model, row 1 model 3.
+const std::array<std::array<QString, kNamedKeys>, 2> &namedKeys()
 {
-    static const std::array<QString, kNamedKeys> names{
-        QStringLiteral("F1"), QStringLiteral("F2"),  QStringLiteral("F3"),   QStringLiteral("F4"),
-        QStringLiteral("F5"), QStringLiteral("CLR"), QStringLiteral("∧"),    QStringLiteral("∨"),
-        QStringLiteral("＜"), QStringLiteral("＞"),  QStringLiteral("HOME"), QStringLiteral("ALM")};
-    return names;
-}
-
-const std::array<QString, kNamedKeys> &monitorNames()
-{
-    static const std::array<QString, kNamedKeys> names{
-        QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"),   QStringLiteral("F4"),
-        QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("∧"),    QStringLiteral("∨"),
-        QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("监视"), QStringLiteral("诊断")};
+    static const std::array<std::array<QString, kNamedKeys>, 2> names{{
+        {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"),
+         QStringLiteral("F5"), QStringLiteral("CLR"), QStringLiteral("∧"), QStringLiteral("∨"),
+         QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("HOME"), QStringLiteral("ALM")},
+        {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"),
+         QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("∧"), QStringLiteral("∨"),
+         QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("监视"),
+         QStringLiteral("诊断")},
+    }};
     return names;
 }
 
@@ -36,7 +33,7 @@ QString panelKeyName(int modelIndex, int keyIndex)
         return {};
     if (keyIndex >= kNamedKeys)
         return QString::number(keyIndex - kNamedKeys);
-    return ((modelIndex & 63) == kMonitorModel ? monitorNames() : commonNames())[size_t(keyIndex)];
+    return namedKeys()[(modelIndex & 63) == kMonitorModel ? 1 : 0][size_t(keyIndex)];
 }
 
 } // namespace brevix

@@ -40,32 +40,9 @@ protected:
         return *shared;
     }
 
-    QImage editorPicture(const Element &e)
+    // The numbers of a slot are the same fields in both records.
+    template <typename Slots> static void writeFields(Slots &t, const Element &e)
     {
-        PageRecord &r = project().record(1);
-        r.Kind[0] = std::uint8_t(e.kind);
-        r.Left[0] = 5;
-        r.Top[0] = 5;
-        r.Width[0] = std::uint16_t(e.width);
-        r.Height[0] = std::uint16_t(e.height);
-        r.WordB[0] = std::uint16_t(e.wordB);
-        r.WordC[0] = std::uint16_t(e.style);
-        r.WordE[0] = std::uint16_t(e.wordE);
-        r.ByteB[0] = std::uint8_t(e.byteB);
-        r.ByteD[0] = std::uint8_t(e.byteD);
-        r.ByteE[0] = std::uint8_t(e.byteE);
-        r.BackColor[0] = 0xFFFFFF;
-        r.ForeColor[0] = 0x800000;
-        r.TextA[0].setText(e.text);
-        RenderOptions options;
-        options.language = 0;
-        return renderElement(project(), 1, 0, options).convertToFormat(QImage::Format_ARGB32);
-    }
-
-    QImage simulatorPicture(const Element &e)
-    {
-        auto page = std::make_unique<DecodedPage>();
-        SlotTables &t = page->tables;
         t.Kind[0] = std::uint8_t(e.kind);
         t.Width[0] = std::uint16_t(e.width);
         t.Height[0] = std::uint16_t(e.height);
@@ -77,7 +54,25 @@ protected:
         t.ByteE[0] = std::uint8_t(e.byteE);
         t.BackColor[0] = 0xFFFFFF;
         t.ForeColor[0] = 0x800000;
-        t.TextA[0] = toGbk(e.text);
+    }
+
+    QImage editorPicture(const Element &e)
+    {
+        PageRecord &r = project().record(1);
+        writeFields(r, e);
+        r.Left[0] = 5; // the canvas margin
+        r.Top[0] = 5;
+        r.TextA[0].setText(e.text);
+        RenderOptions options;
+        options.language = 0;
+        return renderElement(project(), 1, 0, options).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    QImage simulatorPicture(const Element &e)
+    {
+        auto page = std::make_unique<DecodedPage>();
+        writeFields(page->tables, e);
+        page->tables.TextA[0] = toGbk(e.text);
         ControlLook look;
         look.text = e.text; // what a register shows
         return drawControl(*page, 0, look).convertToFormat(QImage::Format_ARGB32);
