@@ -1,5 +1,7 @@
 #include "simulator/panelface.h"
+#include "kxfixture.h"
 #include "model/panelkeys.h"
+#include "simulator/simulatorsession.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -89,6 +91,24 @@ TEST(PanelFace, KeysWithoutAFunctionHaveAPlainFace)
     const QImage shifted = renderFace(layout, state, nullptr);
     EXPECT_NE(face.copy(inside(2)), shifted.copy(inside(2))) << "ALM becomes F1";
     EXPECT_EQ(face.copy(inside(9)), shifted.copy(inside(9))) << "7 stays";
+}
+
+TEST(PanelFace, FollowsTheImagesPanelModelAndShift)
+{
+    kxfixture::Page page;
+    DownloadImage image;
+    ASSERT_TRUE(
+        DownloadImage::fromBytes(kxfixture::image(kxfixture::Header(3), {page}), image).ok());
+    RegisterMemory memory;
+    SimulatorSession session(memory);
+    session.setImage(image);
+    FaceState state = session.faceState(Language::English);
+    EXPECT_EQ(faceKeyCaption(kStartKeyNumber, state.panelModel, state.shift, state.language),
+              QStringLiteral("监视"));
+    session.faceKey(kShiftKeyNumber);
+    state = session.faceState(Language::English);
+    EXPECT_EQ(faceKeyCaption(12, state.panelModel, state.shift, state.language),
+              QStringLiteral("F1"));
 }
 
 } // namespace
