@@ -3,6 +3,7 @@
 #include "model/elementkind.h"
 #include "render/barpattern.h"
 #include "render/framedtext.h"
+#include "render/lamplook.h"
 #include "render/panelcolors.h"
 #include "render/panelfont.h"
 #include "render/pixelcanvas.h"
@@ -53,33 +54,13 @@ void drawFramedText(QImage &image, const QByteArray &gbk, std::uint16_t style, i
 
 void drawLamp(QImage &image, const SlotTables &t, int s, const ControlLook &look)
 {
-    const int w = image.width(), h = image.height();
-    const bool on = (look.shownValue != 0) != (t.ByteC[s] != 0);
-    const int pen = colourOf(on ? t.BackColor[s] : t.ForeColor[s]);
-    const int fill = colourOf(on ? t.ForeColor[s] : t.BackColor[s]);
-    switch (t.ByteE[s]) {
-    case 0: {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(panelColor(pen));
-        p.setBrush(panelColor(fill));
-        p.drawEllipse(QRectF(0.5, 0.5, w - 1, h - 1));
-        break;
-    }
-    case 1:
-        PixelCanvas(image).rectangle(0, 0, w, h, panelRgb(pen), panelRgb(fill));
-        break;
-    case 2: {
-        PixelCanvas(image).rectangle(0, 0, w, h, panelRgb(pen), panelRgb(fill));
-        const int size = h > 24 ? 1 : 0;
-        QPainter p(&image);
-        drawPanelText(p, 2, (h - panelTextSize(size).cellHeight) / 2, on ? t.TextB[s] : t.TextA[s],
-                      size, panelColor(pen), false);
-        break;
-    }
-    default:
-        break;
-    }
+    LampLook lamp;
+    lamp.shape = t.ByteE[s];
+    lamp.on = (look.shownValue != 0) != (t.ByteC[s] != 0);
+    lamp.foreColour = colourOf(t.ForeColor[s]);
+    lamp.backColour = colourOf(t.BackColor[s]);
+    lamp.text = lamp.on ? t.TextB[s] : t.TextA[s];
+    paintLampLook(image, lamp);
 }
 
 void drawTrend(QImage &image, const SlotTables &t, int s)

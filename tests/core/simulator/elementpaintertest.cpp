@@ -1,5 +1,5 @@
 // The simulator draws a page as the editor does: the same texts in the same cells, the same
-// rims, the same time labels under a trend graph.
+// rims and lamps, the same time labels under a trend graph.
 #include "simulator/elementpainter.h"
 #include "model/elementkind.h"
 #include "model/project.h"
@@ -90,46 +90,48 @@ int inkIn(const QImage &image, const QRect &area, QRgb ink)
 
 constexpr QRgb kInk = 0xFF000080; // ForeColor 0x800000 (blue 0x80)
 
-struct TextCase
+struct LookCase
 {
     const char *name;
     Element element;
 };
 
-void PrintTo(const TextCase &c, std::ostream *os)
+void PrintTo(const LookCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class SameTextLook : public SameLook, public testing::WithParamInterface<TextCase>
+class SameLookTest : public SameLook, public testing::WithParamInterface<LookCase>
 {
 };
 
-TEST_P(SameTextLook, SimulatorDrawsTheEditorsPicture)
+TEST_P(SameLookTest, SimulatorDrawsTheEditorsPicture)
 {
     const Element &e = GetParam().element;
     const QImage editor = editorPicture(e);
     const QImage simulator = simulatorPicture(e);
     ASSERT_EQ(editor.size(), simulator.size());
-    EXPECT_GT(inkIn(editor, editor.rect(), kInk), 20) << "the text is drawn";
+    EXPECT_GT(inkIn(editor, editor.rect(), kInk), 20) << "drawn in the foreground colour";
     EXPECT_EQ(editor, simulator);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, SameTextLook,
+    Kinds, SameLookTest,
     testing::Values(
-        TextCase{"text_ascii_and_chinese_size1",
+        LookCase{"text_ascii_and_chinese_size1",
                  {kindCode(ElementKind::Text), 140, 30, 0x0100, QStringLiteral("rpm 转速")}},
-        TextCase{"text_size0",
+        LookCase{"text_size0",
                  {kindCode(ElementKind::Text), 90, 20, 0x0000, QStringLiteral("Speed:")}},
-        TextCase{
+        LookCase{
             "ascii_chinese_sunken_rim_size0",
             {kindCode(ElementKind::AsciiChinese), 90, 24, 0x2000, QStringLiteral("ASCII中文")}},
-        TextCase{"register_sunken_rim_size1",
+        LookCase{"register_sunken_rim_size1",
                  {kindCode(ElementKind::Register), 80, 30, 0x2100, QStringLiteral("12.50")}},
-        TextCase{
-            "function_key_raised_rim_size2",
-            {kindCode(ElementKind::FunctionKey), 120, 40, 0x2200, QStringLiteral("F1 启动")}}));
+        LookCase{"function_key_raised_rim_size2",
+                 {kindCode(ElementKind::FunctionKey), 120, 40, 0x2200, QStringLiteral("F1 启动")}},
+        LookCase{"lamp_ellipse_off", {kindCode(ElementKind::Lamp), 30, 20, 0, QString(), 0, 0, 0}},
+        LookCase{"lamp_with_text_off",
+                 {kindCode(ElementKind::Lamp), 60, 24, 0, QStringLiteral("OFF"), 0, 0, 2}}));
 
 // The time labels under a trend graph read as the format says, in the editor's cells.
 struct TrendCase
