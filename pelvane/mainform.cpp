@@ -6,8 +6,8 @@
 #include "noticebox.h"
 #include "numerickeyfrm.h"
 #include "pageview.h"
+#include "render/panelcolors.h"
 #include "runfolder.h"
-#include "simulator/panelfont.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,16 +40,13 @@ MainForm::MainForm(const PelvaneSetup &setup, QWidget *parent)
     m_displayPanel->setLineWidth(2);
     m_displayPanel->setAutoFillBackground(true);
     QPalette dark = m_displayPanel->palette();
-    dark.setColor(QPalette::Window, sim::kDarkShadow);
+    dark.setColor(QPalette::Window, QColor::fromRgb(kDarkShadowGrey));
     m_displayPanel->setPalette(dark);
     m_displayPanel->hide();
     for (int i = 0; i < sim::kFaceKeyCount; ++i) {
         const int keyNumber = sim::kFaceKeyNumbers[i];
         auto *key = new FaceKeyButton(keyNumber, this);
         key->setObjectName(QStringLiteral("SK%1").arg(i + 1));
-        key->setToolTip(keyNumber == sim::kShiftKeyNumber
-                            ? QStringLiteral("SHIFT")
-                            : QStringLiteral("KEY %1").arg(keyNumber));
         connect(key, &QAbstractButton::clicked, this,
                 [this, keyNumber] { faceKeyClicked(keyNumber); });
         m_keys[i] = key;
@@ -63,6 +60,7 @@ MainForm::MainForm(const PelvaneSetup &setup, QWidget *parent)
     connect(&m_timer1s, &QTimer::timeout, this, &MainForm::tick1s);
     m_layout = sim::faceLayout(m_session.displaySize());
     applyLayout();
+    labelKeys();
     centreOnScreen();
 }
 
@@ -104,34 +102,56 @@ void MainForm::centreOnScreen()
     move(area.center().x() - width() / 2, area.center().y() - height() / 2 - 100);
 }
 
+sim::FaceState MainForm::faceState() const
+{
+    sim::FaceState state = m_session.faceState(pelvaneLanguage());
+    state.displayShown = m_displayPanel->isVisible();
+    return state;
+}
+
 void MainForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    sim::FaceState state;
-    state.runLampRed = m_session.runLampRed();
-    state.shiftLampsLit = m_session.shiftLampsLit();
-    state.displayShown = m_displayPanel->isVisible();
-    sim::paintFace(painter, m_layout, state, nullptr);
+    sim::paintFace(painter, m_layout, faceState(), nullptr);
+}
+
+void MainForm::labelKeys()
+{
+    const sim::FaceState state = faceState();
+    for (FaceKeyButton *key : m_keys) {
+        // The face draws the caption; the button carries it for tool tips and accessibility.
+        const QString caption =
+            sim::faceKeyCaption(key->keyNumber(), state.panelModel, state.shift, state.language);
+        key->setText(caption);
+        key->setToolTip(caption);
+        key->setAccessibleName(caption);
+    }
 }
 
 void MainForm::faceKeyClicked(int keyNumber)
 {
     afterPageChange(m_session.faceKey(keyNumber));
+    labelKeys();
     update();
 }
 
 void MainForm::rebuildPageView()
 {
-    if (m_pageView)
-        delete m_pageView;
-    m_pageView = new PageView(m_session, m_keypad, m_displayPanel);
-    m_pageView->move(4, 4);
-    connect(m_pageView, &PageView::functionKeyReleased, this, [this] {
-        // Performed after the release has finished, as a posted message would be.
-        QMetaObject::invokeMethod(
-            this, [this] { handleRequest(kRequestFunctionKey, 0); }, Qt::QueuedConnection);
-    });
-    m_pageView->show();
+    // One view for the whole run: it shows whatever page the session holds. Replacing it on a
+    // page change would pull it away from under a press that is still running (the keypad is
+    // open inside the press while the page may change).
+    if (!m_pageView) {
+        m_pageView = new PageView(m_session, m_keypad, m_displayPanel);
+        m_pageView->move(4, 4);
+        connect(m_pageView, &PageView::functionKeyReleased, this, [this] {
+            // Performed after the release has finished, as a posted message would be.
+            QMetaObject::invokeMethod(
+                this, [this] { handleRequest(kRequestFunctionKey, 0); }, Qt::QueuedConnection);
+        });
+        m_pageView->show();
+    } else {
+        m_pageView->pageChanged();
+    }
     m_shownGeneration = m_session.pageGeneration();
 }
 
@@ -198,6 +218,11 @@ void MainForm::askExport()
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
+    if (m_ended) {
+        // Nothing ran: no question, and the register files stay as they were.
+        event->accept();
+        return;
+    }
     if (!m_closing && !askQuestion(this, kQuitQuestion)) {
         event->ignore();
         return;

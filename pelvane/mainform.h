@@ -67,6 +67,8 @@ private:
     void applyLayout();
     void faceKeyClicked(int keyNumber);
     void rebuildPageView();
+    sim::FaceState faceState() const;
+    void labelKeys();
     void afterPageChange(const sim::Notice &notice);
     void tick100ms();
     void tick500ms();
@@ -92,6 +94,7 @@ private:
     bool m_dragging = false;
     bool m_closing = false;
     bool m_shutDownDone = false;
+    bool m_ended = false; // ended before the simulation ran (no image)
 };
 
 // The shut-down question.

@@ -2,6 +2,7 @@
 #include "commandserver.h"
 #include "mainform.h"
 #include "noticebox.h"
+#include "numerickeyfrm.h"
 #include "pageview.h"
 #include "runfolder.h"
 #include "simulator/linkfiles.h"
@@ -31,6 +32,7 @@ bool MainForm::openSimulation()
     const QString imagePath = m_setup.workFolder + QStringLiteral("/KX.bin");
     if (!QFileInfo::exists(imagePath)) {
         showNotice(this, kNoImage);
+        m_ended = true;
         return false;
     }
     sim::DownloadImage image;
@@ -45,6 +47,7 @@ bool MainForm::openSimulation()
     m_displayPanel->hide();
     m_layout = sim::faceLayout(m_session.displaySize());
     applyLayout();
+    labelKeys();
     centreOnScreen();
     m_displayPanel->show();
     m_timer100.start();
@@ -126,7 +129,12 @@ void MainForm::shutDown()
     m_timer100.stop();
     m_timer500.stop();
     m_timer1s.stop();
-    delete m_pageView;
+    // A quit request may arrive while the keypad is open inside a press on the page view: the
+    // keypad closes, and the view goes once that press has returned.
+    if (m_keypad->isVisible())
+        m_keypad->reject();
+    if (m_pageView)
+        m_pageView->deleteLater();
     cleanRunFolder(runFolder());
     for (int link = 0; link < 2; ++link)
         sim::saveLinkFile(m_setup.workFolder + QLatin1Char('/') + sim::kLinkFileNames[link], link,

@@ -1,11 +1,13 @@
 #include "pageview.h"
 
+#include "model/elementkind.h"
 #include "numerickeyfrm.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 namespace brevix::pelvane {
@@ -68,16 +70,35 @@ void PageView::pressSlot(int slot)
     if (action != sim::PressAction::OpenKeypad || !m_keypad)
         return;
     // The page keeps refreshing while the keypad is open; its highlight stays until it closes.
+    // The page may change meanwhile (by register or request), and the window may even close.
+    const int generation = m_session.pageGeneration();
+    const QPointer<PageView> alive(this);
     m_keypadOpen = true;
     repaint();
     m_keypad->edit(sim::keypadTargetOf(page->page().tables, slot, m_session.memory()),
                    m_session.memory());
+    if (!alive)
+        return;
     m_keypadOpen = false;
-    if (sim::PageRuntime *still = m_session.page()) {
+    sim::PageRuntime *still = m_session.page();
+    // On another page the slot is another element: its highlight is none of this press's.
+    if (still && m_session.pageGeneration() == generation) {
         still->setFocusFlag(slot, false);
         still->refresh();
     }
     m_pressedSlot = -1;
+    update();
+}
+
+void PageView::pageChanged()
+{
+    // A press or highlight on the page before belongs to an element that is gone.
+    m_pressedSlot = -1;
+    m_focusTimer.stop();
+    unsetCursor();
+    m_organEnter->setFocus();
+    if (sim::PageRuntime *page = m_session.page())
+        page->refresh();
     update();
 }
 
@@ -105,7 +126,8 @@ void PageView::hoverSlot(int slot, const QPoint &globalPosition)
         return;
     }
     setCursor(Qt::PointingHandCursor);
-    if (page->highlightedSlot() != slot && page->page().tables.Kind[slot] != 34) {
+    if (page->highlightedSlot() != slot &&
+        !isKind(page->page().tables.Kind[slot], ElementKind::BitSwitch)) {
         page->hover(slot);
         m_focusTimer.start();
         update();

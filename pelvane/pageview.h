@@ -25,6 +25,8 @@ public:
     void pressSlot(int slot);
     void releaseSlot(int slot);
     void hoverSlot(int slot, const QPoint &globalPosition);
+    // The session shows another page: drops what belonged to the page before.
+    void pageChanged();
 
 signals:
     // A function key was released: the shell performs its function (message 1029).

@@ -182,9 +182,7 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
         const QImage pageImage = session.page()->render(session.displaySize());
         QImage output = pageImage;
         if (parser.isSet(QStringLiteral("face"))) {
-            sim::FaceState state;
-            state.runLampRed = session.runLampRed();
-            state.shiftLampsLit = session.shiftLampsLit();
+            const sim::FaceState state = session.faceState(context.language);
             output = sim::renderFace(sim::faceLayout(session.displaySize()), state, &pageImage);
         }
         const QString path = parser.value(QStringLiteral("o"));

@@ -4,6 +4,7 @@ target_sources(brevixcore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/elementkind.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gzipfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/panelkeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panelmodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/project.cpp
     ${CMAKE_CURRENT_LIST_DIR}/projectfile.cpp

@@ -1,3 +1,4 @@
+#include "render/barpattern.h"
 #include "render/elementpainters.h"
 #include "render/panelcolors.h"
 #include "render/pixelcanvas.h"
@@ -7,28 +8,6 @@
 namespace brevix {
 
 namespace {
-
-Qt::BrushStyle fillPattern(int pattern)
-{
-    switch (pattern) {
-    case 1:
-        return Qt::NoBrush;
-    case 2:
-        return Qt::HorPattern;
-    case 3:
-        return Qt::VerPattern;
-    case 4:
-        return Qt::BDiagPattern; // forward diagonal: rising to the right
-    case 5:
-        return Qt::FDiagPattern;
-    case 6:
-        return Qt::CrossPattern;
-    case 7:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::SolidPattern;
-    }
-}
 
 // The half the bar grows into: 0 lower, 1 upper, 2 left, 3 right.
 QRect barHalf(int direction, int w, int h)
@@ -47,6 +26,29 @@ QRect barHalf(int direction, int w, int h)
 
 } // namespace
 
+Qt::BrushStyle barFillPattern(int pattern)
+{
+    switch (pattern) {
+    case 1:
+        return Qt::NoBrush;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        // The desktop's forward diagonal hatch falls from left to right (\\\), as Qt's does.
+        return Qt::FDiagPattern;
+    case 5:
+        return Qt::BDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::SolidPattern;
+    }
+}
+
 void paintBarGraph(QImage &image, const ElementContext &element)
 {
     const PageRecord &record = element.record;
@@ -57,7 +59,7 @@ void paintBarGraph(QImage &image, const ElementContext &element)
 
     const int style = record.WordC[slot];
     const QRect half = barHalf(style >> 8, w, h);
-    const Qt::BrushStyle pattern = fillPattern(style & 0xFF);
+    const Qt::BrushStyle pattern = barFillPattern(style & 0xFF);
     if (pattern == Qt::SolidPattern) {
         canvas.rectangle(half.left(), half.top(), half.right() + 1, half.bottom() + 1, kBlack,
                          panelRgb(record.ForeColor[slot]));

@@ -1,4 +1,5 @@
 #include "render/elementpainters.h"
+#include "render/framedtext.h"
 #include "render/panelcolors.h"
 #include "render/panelfont.h"
 #include "render/pixelcanvas.h"
@@ -11,18 +12,6 @@ namespace {
 
 // Grey of an invisible switch: shown in the editor so it can be found, never on the panel.
 constexpr QRgb kInvisibleGrey = 0xFFB9B9B9;
-
-int textLeft(int alignment, int width, int textWidth)
-{
-    switch (alignment) {
-    case 1:
-        return (width - textWidth) / 2;
-    case 2:
-        return textWidth > width ? 3 : width - textWidth - 3;
-    default:
-        return 2;
-    }
-}
 
 } // namespace
 
@@ -53,7 +42,7 @@ void paintBitSwitch(QImage &image, const ElementContext &element)
     const int alignment = (style >> 4) & 0xF;
     {
         QPainter painter(&image);
-        drawPanelText(painter, textLeft(alignment, w, panelTextWidth(text, size)),
+        drawPanelText(painter, alignedTextLeft(alignment, w, panelTextWidth(text, size), 2),
                       (h - panelTextSize(size).cellHeight) / 2, text, size,
                       QColor::fromRgb(fontColour), element.options.fontOptimisation || size > 1);
     }

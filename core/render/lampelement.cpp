@@ -1,4 +1,5 @@
 #include "render/elementpainters.h"
+#include "render/lamplook.h"
 #include "render/panelcolors.h"
 #include "render/panelfont.h"
 #include "render/pixelcanvas.h"
@@ -28,22 +29,18 @@ int lampTransparentColour(int foreColour, int backColour)
 
 } // namespace
 
-void paintLamp(QImage &image, const ElementContext &element)
+void paintLampLook(QImage &image, const LampLook &lamp)
 {
-    const PageRecord &record = element.record;
-    const int slot = element.slot;
-    const int w = element.width, h = element.height;
-    const int fore = record.ForeColor[slot], back = record.BackColor[slot];
+    const int w = image.width(), h = image.height();
+    const int fore = lamp.foreColour, back = lamp.backColour;
     const QRgb key = panelRgb(lampTransparentColour(fore, back));
     PixelCanvas canvas(image);
     canvas.fill(key);
 
-    // A lamp stored as lit shows the opposite of the preview.
-    const bool on = (record.ByteC[slot] != 0) != element.options.lampsOn;
-    const QRgb pen = panelRgb(on ? back : fore);
-    const QRgb brush = panelRgb(on ? fore : back);
+    const QRgb pen = panelRgb(lamp.on ? back : fore);
+    const QRgb brush = panelRgb(lamp.on ? fore : back);
 
-    switch (record.ByteE[slot]) {
+    switch (lamp.shape) {
     case 0: {
         QPainter painter(&image);
         painter.setPen(QColor::fromRgb(pen));
@@ -58,9 +55,8 @@ void paintLamp(QImage &image, const ElementContext &element)
     case 2: {
         canvas.rectangle(0, 0, w, h, pen, brush);
         const int size = h > 24 ? 1 : 0;
-        const QByteArray text = on ? record.TextB[slot].bytes() : record.TextA[slot].bytes();
         QPainter painter(&image);
-        drawPanelText(painter, 2, (h - panelTextSize(size).cellHeight) / 2, text, size,
+        drawPanelText(painter, 2, (h - panelTextSize(size).cellHeight) / 2, lamp.text, size,
                       QColor::fromRgb(pen), false);
         break;
     }
@@ -68,6 +64,20 @@ void paintLamp(QImage &image, const ElementContext &element)
         break; // an unknown shape shows only the transparent surroundings
     }
     canvas.makeTransparent(key);
+}
+
+void paintLamp(QImage &image, const ElementContext &element)
+{
+    const PageRecord &record = element.record;
+    const int slot = element.slot;
+    LampLook lamp;
+    lamp.shape = record.ByteE[slot];
+    // A lamp stored as lit shows the opposite of the preview.
+    lamp.on = (record.ByteC[slot] != 0) != element.options.lampsOn;
+    lamp.foreColour = record.ForeColor[slot];
+    lamp.backColour = record.BackColor[slot];
+    lamp.text = lamp.on ? record.TextB[slot].bytes() : record.TextA[slot].bytes();
+    paintLampLook(image, lamp);
 }
 
 } // namespace brevix

@@ -1,5 +1,6 @@
 #include "render/pagerenderer.h"
 
+#include "model/elementkind.h"
 #include "render/elementpainters.h"
 #include "render/panelcolors.h"
 #include "render/pixelcanvas.h"
@@ -18,47 +19,43 @@ constexpr int kSizeForZero = 16;
 bool validAddress(const Project &project, int page, int slot)
 {
     return page >= 0 && page < kRecordCount && slot >= 0 && slot < kSlotCount &&
-           project.record(page).Kind[slot] != 0;
+           !isKind(project.record(page).Kind[slot], ElementKind::Empty);
 }
 
 using Painter = void (*)(QImage &, const ElementContext &);
 
 Painter painterFor(int kind)
 {
-    switch (kind) {
-    case 1:
-    case 2:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 16:
-    case 19:
-    case 33:
-        return paintTextElement;
-    case 3:
-        return paintLamp;
-    case 4:
-    case 29:
-        return paintTrendGraph;
-    case 5:
-        return paintBarGraph;
-    case 6:
-        return paintPicture;
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
+    if (isRectangleFamily(kind))
         return paintRectangleFamily;
-    case 25:
+    switch (ElementKind(kind)) {
+    case ElementKind::Text:
+    case ElementKind::Register:
+    case ElementKind::DynamicText:
+    case ElementKind::FunctionKey:
+    case ElementKind::AsciiChinese:
+    case ElementKind::Date:
+    case ElementKind::Time:
+    case ElementKind::Reserved16:
+    case ElementKind::Reserved19:
+    case ElementKind::Reserved33:
+        return paintTextElement;
+    case ElementKind::Lamp:
+        return paintLamp;
+    case ElementKind::TrendGraph:
+    case ElementKind::Reserved29:
+        return paintTrendGraph;
+    case ElementKind::BarGraph:
+        return paintBarGraph;
+    case ElementKind::Picture:
+        return paintPicture;
+    case ElementKind::Scale:
         return paintScale;
-    case 26:
+    case ElementKind::Ellipse:
         return paintEllipse;
-    case 27:
+    case ElementKind::Line:
         return paintLine;
-    case 34:
+    case ElementKind::BitSwitch:
         return paintBitSwitch;
     default:
         return nullptr; // kinds without a look keep an empty picture, as in the editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/project.h"
+#include "render/panelfont.h"
 #include "text/message.h"
 
 #include <QImage>
@@ -62,9 +63,5 @@ QImage renderPageBackground(const Project &project, int page, const RenderOption
 // The page as the editor shows it: page background and every element in slot order. The image
 // has the page size (Project::pageSize); element coordinates are shifted by the 5-pixel margin.
 QImage renderPage(Project &project, int page, const RenderOptions &options);
-
-// Makes "宋体"/"SimSun" resolve to the installed CJK stand-in font. Call once per process
-// before drawing; calling it again does nothing.
-void installPanelFonts();
 
 } // namespace brevix

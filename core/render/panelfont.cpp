@@ -1,11 +1,11 @@
 #include "render/panelfont.h"
 
-#include "render/pagerenderer.h"
 #include "text/gbk.h"
 
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -31,6 +31,11 @@ const QStringList kSongStandIns{QStringLiteral("AR PL UMing CN"), QStringLiteral
                                 QStringLiteral("Noto Serif CJK SC"),
                                 QStringLiteral("WenQuanYi Zen Hei")};
 
+// Faces whose ASCII letters are exactly half their em wide, like the panel's own ASCII font;
+// the Song stand-ins' Latin letters are proportional and wider than a half cell.
+const QStringList kHalfWidthFaces{QStringLiteral("Noto Sans Mono CJK SC"),
+                                  QStringLiteral("DejaVu Sans Mono")};
+
 // One decoder per thread: making a converter per character would dominate a page's drawing.
 QString decodeTwoBytes(const char *bytes)
 {
@@ -47,6 +52,74 @@ QString decodeTwoBytes(const char *bytes)
 int pixelSizeOf(int points)
 {
     return (points * 96 + 36) / 72;
+}
+
+QFont makeSongFont(int s, bool antialias)
+{
+    QFont font(kSongFamily);
+    font.setPixelSize(pixelSizeOf(panelTextSize(s).points));
+    font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// The half-width face placed in a half cell: the largest size at which the union of every
+// printable letter's pixels fits the cell, with the baseline and left offset that centre it.
+struct AsciiFace
+{
+    QFont font;
+    int baseline = 0;
+    int left = 0;
+};
+
+AsciiFace fitAsciiFace(int s, bool antialias)
+{
+    const PanelTextSize size = panelTextSize(s);
+    AsciiFace face;
+    face.font.setFamilies(kHalfWidthFaces);
+    face.font.setStyleHint(QFont::Monospace);
+    face.font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+    face.font.setHintingPreference(QFont::PreferFullHinting);
+    for (int pixels = std::min(size.cellHeight, 2 * size.halfWidth); pixels > 1; --pixels) {
+        face.font.setPixelSize(pixels);
+        const QFontMetrics metrics(face.font);
+        QRect all;
+        for (char16_t c = 0x21; c < 0x7F; ++c)
+            all |= metrics.boundingRect(QChar(c));
+        face.baseline = (size.cellHeight - all.height()) / 2 - all.top();
+        face.left = (size.halfWidth - all.width()) / 2 - all.left();
+        if (all.width() <= size.halfWidth && all.height() <= size.cellHeight)
+            break;
+    }
+    return face;
+}
+
+// The fonts of one size and smoothing, with the baselines, made once: a page draws thousands
+// of characters and each font lookup would otherwise be repeated.
+struct CellFonts
+{
+    QFont song;
+    int songBaseline;
+    AsciiFace ascii;
+};
+
+const CellFonts &cellFonts(int s, bool antialias)
+{
+    static const std::array<CellFonts, 2 *kPanelTextSizeCount> made = [] {
+        installPanelFonts();
+        std::array<CellFonts, 2 * kPanelTextSizeCount> fonts;
+        for (int i = 0; i < kPanelTextSizeCount; ++i) {
+            for (bool smooth : {false, true}) {
+                CellFonts &f = fonts[size_t(2 * i + (smooth ? 1 : 0))];
+                f.song = makeSongFont(i, smooth);
+                // The Song face puts its baseline 220/256 of the em below the top of the cell.
+                f.songBaseline = (f.song.pixelSize() * 220 + 128) / 256;
+                f.ascii = fitAsciiFace(i, smooth);
+            }
+        }
+        return fonts;
+    }();
+    return made[size_t(2 * clampedTextSizeIndex(s) + (antialias ? 1 : 0))];
 }
 
 } // namespace
@@ -72,11 +145,12 @@ void installPanelFonts()
 
 QFont panelFont(int s, bool antialias)
 {
-    QFont font(kSongFamily);
-    font.setPixelSize(pixelSizeOf(panelTextSize(s).points));
-    font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return cellFonts(s, antialias).song;
+}
+
+QFont panelAsciiFont(int s, bool antialias)
+{
+    return cellFonts(s, antialias).ascii.font;
 }
 
 int panelTextWidth(const QByteArray &gbk, int s)
@@ -88,30 +162,35 @@ void drawPanelText(QPainter &painter, int x, int y, const QByteArray &gbk, int s
                    const QColor &colour, bool antialias)
 {
     const PanelTextSize size = panelTextSize(s);
-    const QFont font = panelFont(s, antialias);
+    const CellFonts &fonts = cellFonts(s, antialias);
     painter.save();
-    painter.setFont(font);
     painter.setPen(colour);
-    // The Song face puts its baseline 220/256 of the em below the top of the cell.
-    const int baseline = y + (font.pixelSize() * 220 + 128) / 256;
     int cx = x;
     const qsizetype n = gbk.size();
     for (qsizetype i = 0; i < n;) {
         const auto lead = static_cast<unsigned char>(gbk[i]);
-        QString glyph;
-        int bytes = 1;
         if (lead < 0x80) {
-            glyph = QChar(lead < 0x20 ? u' ' : char16_t(lead));
-        } else if (isGbkLeadByte(lead) && i + 1 < n) {
-            bytes = 2;
-            glyph = decodeTwoBytes(gbk.constData() + i);
-        } else {
-            glyph = QStringLiteral("?");
+            // Control characters take their cell and show nothing, as a blank does.
+            if (lead > 0x20 && lead < 0x7F) {
+                painter.setFont(fonts.ascii.font);
+                painter.drawText(cx + fonts.ascii.left, y + fonts.ascii.baseline,
+                                 QString(QChar(char16_t(lead))));
+            }
+            cx += size.halfWidth;
+            ++i;
+            continue;
         }
-        if (glyph != QStringLiteral(" "))
-            painter.drawText(cx, baseline, glyph);
-        cx += bytes * size.halfWidth;
-        i += bytes;
+        if (!isGbkLeadByte(lead) || i + 1 >= n) {
+            painter.setFont(fonts.ascii.font);
+            painter.drawText(cx + fonts.ascii.left, y + fonts.ascii.baseline, QStringLiteral("?"));
+            cx += size.halfWidth;
+            ++i;
+            continue;
+        }
+        painter.setFont(fonts.song);
+        painter.drawText(cx, y + fonts.songBaseline, decodeTwoBytes(gbk.constData() + i));
+        cx += 2 * size.halfWidth;
+        i += 2;
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 target_sources(brevixcore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/bargraph.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitswitch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/framedtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lampelement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pagerenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panelcolors.cpp

@@ -2,15 +2,14 @@
 #include "render/panelcolors.h"
 #include "render/panelfont.h"
 #include "render/pixelcanvas.h"
+#include "render/trendlabel.h"
 
 #include <QPainter>
 #include <iterator>
 
 namespace brevix {
 
-namespace {
-
-QByteArray timeLabel(int format)
+QByteArray trendTimeLabel(int format)
 {
     switch (format) {
     case 1:
@@ -21,8 +20,6 @@ QByteArray timeLabel(int format)
         return QByteArrayLiteral("MM:SS");
     }
 }
-
-} // namespace
 
 void paintTrendGraph(QImage &image, const ElementContext &element)
 {
@@ -40,7 +37,7 @@ void paintTrendGraph(QImage &image, const ElementContext &element)
     if (record.ByteB[slot] != 0) {
         const int size = record.WordE[slot];
         labelHeight = panelTextSize(size).cellHeight + 2;
-        const QByteArray label = timeLabel(record.ByteE[slot]);
+        const QByteArray label = trendTimeLabel(record.ByteE[slot]);
         const int textWidth = panelTextWidth(label, size);
         const int y = h - labelHeight + 2;
         QPainter painter(&image);

@@ -72,15 +72,15 @@ void KeypadEntry::pressMinus()
         m_display = QStringLiteral("-");
 }
 
+// Deleting and clearing leave the fresh state as it is: only a digit, "." or "-" begins a new
+// entry, so the next digit still replaces what is shown.
 void KeypadEntry::pressDelete()
 {
-    m_fresh = false;
     m_display.chop(1);
 }
 
 void KeypadEntry::pressClear()
 {
-    m_fresh = false;
     m_display.clear();
 }
 

@@ -1,7 +1,8 @@
 #include "simulator/pageruntime.h"
 
+#include "model/elementkind.h"
+#include "render/panelcolors.h"
 #include "simulator/elementvalues.h"
-#include "simulator/panelfont.h"
 #include "simulator/pressedlook.h"
 #include "text/gbk.h"
 
@@ -14,7 +15,9 @@ PageRuntime::PageRuntime(const DecodedPage &page, RegisterMemory &memory, int la
 {
     for (int s = 0; s < kSimSlotCount; ++s) {
         const int kind = m_page.tables.Kind[s];
-        if (kind != 0 && kind != 17 && kind != 18)
+        // Kinds 17 and 18 have no control in the simulator.
+        if (!isKind(kind, ElementKind::Empty) && !isKind(kind, ElementKind::Reserved17) &&
+            !isKind(kind, ElementKind::Reserved18))
             establish(s);
     }
 }
@@ -23,27 +26,27 @@ QColor PageRuntime::backgroundColor() const
 {
     bool ok = false;
     const std::uint32_t value = m_page.BackColorText.toUInt(&ok);
-    return windowsColor(ok ? value : 0xFFFFFF);
+    return panelColor(ok ? int(value & 0xFFFFFF) : 0xFFFFFF);
 }
 
 void PageRuntime::establish(int s)
 {
     const SlotTables &t = m_page.tables;
-    if (t.Kind[s] == 27) {
+    if (isKind(t.Kind[s], ElementKind::Line)) {
         m_lines.push_back(s);
         return;
     }
     Control &c = m_controls[s];
     c.exists = true;
     c.rect = QRect(t.Left[s], t.Top[s], t.Width[s], t.Height[s]);
-    if (t.Kind[s] == 34 && t.ByteC[s])
+    if (isKind(t.Kind[s], ElementKind::BitSwitch) && t.ByteC[s])
         c.visible = false; // an invisible switch is worked by a panel key, never on screen
     // Shapes take their place and visibility on the first tick even when every word is 0.
-    if (t.Kind[s] == 20 || t.Kind[s] == 26)
+    if (isKind(t.Kind[s], ElementKind::Rectangle) || isKind(t.Kind[s], ElementKind::Ellipse))
         c.shownValue = -1;
-    if (t.Kind[s] == 2)
+    if (isKind(t.Kind[s], ElementKind::Register))
         c.shownText = registerText(t, s, 0, true);
-    if (t.Kind[s] == 7)
+    if (isKind(t.Kind[s], ElementKind::DynamicText))
         c.shownText = fromGbk(dynamicTextStateText(m_page, s, 0, m_language));
     redraw(s);
 }
@@ -57,30 +60,30 @@ void PageRuntime::redraw(int s)
     look.enabled = c.enabled;
     look.focused = m_focus[s];
     look.languageSelect = m_language;
-    switch (t.Kind[s]) {
-    case 1:
-    case 8:
-    case 34:
+    switch (ElementKind(t.Kind[s])) {
+    case ElementKind::Text:
+    case ElementKind::FunctionKey:
+    case ElementKind::BitSwitch:
         c.shownText = fromGbk(slotText(t, s, m_language));
         break;
-    case 2:
+    case ElementKind::Register:
         c.shownText = registerText(t, s, c.shownValue, c.enabled);
         break;
-    case 3:
+    case ElementKind::Lamp:
         if (t.ByteE[s] == 2)
             c.shownText = fromGbk(lampIsOn(t, s, c.shownValue) ? t.TextB[s] : t.TextA[s]);
         break;
-    case 5:
+    case ElementKind::BarGraph:
         look.barLength = c.textCache.toInt();
         c.shownText = c.textCache;
         break;
-    case 7: {
+    case ElementKind::DynamicText: {
         const int state = dynamicTextState(t, s, c.shownValue);
         c.shownText =
             state < 0 ? QString() : fromGbk(dynamicTextStateText(m_page, s, state, m_language));
         break;
     }
-    case 9:
+    case ElementKind::AsciiChinese:
         c.shownText = QStringLiteral("ASCII中文");
         break;
     default:
@@ -94,14 +97,14 @@ void PageRuntime::redraw(int s)
 
 bool PageRuntime::refreshable(int kind) const
 {
-    switch (kind) {
-    case 2:
-    case 3:
-    case 5:
-    case 7:
-    case 20:
-    case 26:
-    case 34:
+    switch (ElementKind(kind)) {
+    case ElementKind::Register:
+    case ElementKind::Lamp:
+    case ElementKind::BarGraph:
+    case ElementKind::DynamicText:
+    case ElementKind::Rectangle:
+    case ElementKind::Ellipse:
+    case ElementKind::BitSwitch:
         return true;
     default:
         return false;
@@ -112,8 +115,8 @@ void PageRuntime::refreshSlot(int s)
 {
     const SlotTables &t = m_page.tables;
     Control &c = m_controls[s];
-    switch (t.Kind[s]) {
-    case 2: {
+    switch (ElementKind(t.Kind[s])) {
+    case ElementKind::Register: {
         switch (registerShowState(t, s, m_memory)) {
         case RegisterShow::Masked:
             if (c.enabled || c.shownValue != kMaskedValue || !c.visible) {
@@ -141,17 +144,17 @@ void PageRuntime::refreshSlot(int s)
         }
         return;
     }
-    case 3:
-    case 34: {
+    case ElementKind::Lamp:
+    case ElementKind::BitSwitch: {
         const std::int64_t value = slotBitValue(t, s, m_memory) ? 1 : 0;
         if (value != c.shownValue) {
             c.shownValue = value;
-            if (c.visible || t.Kind[s] == 3)
+            if (c.visible || isKind(t.Kind[s], ElementKind::Lamp))
                 redraw(s);
         }
         return;
     }
-    case 5: {
+    case ElementKind::BarGraph: {
         const std::int64_t value = barValue(t, s, m_memory);
         c.shownValue = value;
         const QString length = QString::number(barLength(t, s, value, barLimits(t, s, m_memory)));
@@ -161,7 +164,7 @@ void PageRuntime::refreshSlot(int s)
         }
         return;
     }
-    case 7: {
+    case ElementKind::DynamicText: {
         const std::int64_t value = dynamicTextValue(t, s, m_memory);
         if (value != c.shownValue) {
             c.shownValue = value;
@@ -169,8 +172,8 @@ void PageRuntime::refreshSlot(int s)
         }
         return;
     }
-    case 20:
-    case 26: {
+    case ElementKind::Rectangle:
+    case ElementKind::Ellipse: {
         const std::int64_t key = shapeKey(t, s, m_memory);
         if (key != c.shownValue) {
             c.shownValue = key;
@@ -212,12 +215,12 @@ bool PageRuntime::hasHandCursor(int s) const
     if (s < 0 || s >= kSimSlotCount || !m_controls[s].exists)
         return false;
     const SlotTables &t = m_page.tables;
-    switch (t.Kind[s]) {
-    case 2:
-    case 7:
+    switch (ElementKind(t.Kind[s])) {
+    case ElementKind::Register:
+    case ElementKind::DynamicText:
         return t.ByteB[s] != 0;
-    case 8:
-    case 34:
+    case ElementKind::FunctionKey:
+    case ElementKind::BitSwitch:
         return true;
     default:
         return false;
@@ -229,9 +232,9 @@ QString PageRuntime::toolTip(int s) const
     if (!hasHandCursor(s))
         return {};
     const SlotTables &t = m_page.tables;
-    if (t.Kind[s] == 2)
+    if (isKind(t.Kind[s], ElementKind::Register))
         return registerRangeTip(t, s, m_memory, m_language);
-    if (t.Kind[s] == 7)
+    if (isKind(t.Kind[s], ElementKind::DynamicText))
         return dynamicTextTip(m_page, s, m_language);
     return {};
 }
@@ -243,13 +246,13 @@ PressAction PageRuntime::press(int s)
     m_lastSlot = s;
     const SlotTables &t = m_page.tables;
     Control &c = m_controls[s];
-    switch (t.Kind[s]) {
-    case 2:
+    switch (ElementKind(t.Kind[s])) {
+    case ElementKind::Register:
         if (!t.ByteB[s] || !c.enabled)
             return PressAction::None;
         setFocusFlag(s, true);
         return PressAction::OpenKeypad;
-    case 7: {
+    case ElementKind::DynamicText: {
         if (!t.ByteB[s])
             return PressAction::None;
         const int area = dynamicTextArea(t, s);
@@ -260,11 +263,11 @@ PressAction PageRuntime::press(int s)
         setFocusFlag(s, true);
         return PressAction::None;
     }
-    case 8:
+    case ElementKind::FunctionKey:
         invertPicture(c.picture);
         c.pressed = true;
         return PressAction::None;
-    case 34: {
+    case ElementKind::BitSwitch: {
         invertPicture(c.picture);
         c.pressed = true;
         const BitLocation where = locateBit(t.ByteA[s], t.WordA[s]);
@@ -292,15 +295,15 @@ int PageRuntime::release(int s)
     if (s < 0 || s >= kSimSlotCount || !m_controls[s].exists)
         return -1;
     const SlotTables &t = m_page.tables;
-    switch (t.Kind[s]) {
-    case 8:
+    switch (ElementKind(t.Kind[s])) {
+    case ElementKind::FunctionKey:
         redraw(s);
         return t.LongB[s];
-    case 34:
+    case ElementKind::BitSwitch:
         if (t.WordE[s] == 2)
             writeBit(m_memory, locateBit(t.ByteA[s], t.WordA[s]), false);
         return -1;
-    case 7:
+    case ElementKind::DynamicText:
         if (!t.ByteB[s])
             return -1;
         setFocusFlag(s, false);
@@ -322,7 +325,7 @@ void PageRuntime::setFocusFlag(int s, bool on)
     m_focus[s] = on;
     if (m_controls[s].exists) {
         // The value may have moved under the press (dynamic texts): show it at once.
-        if (m_page.tables.Kind[s] == 7)
+        if (isKind(m_page.tables.Kind[s], ElementKind::DynamicText))
             m_controls[s].shownValue = dynamicTextValue(m_page.tables, s, m_memory);
         redraw(s);
     }
@@ -331,7 +334,7 @@ void PageRuntime::setFocusFlag(int s, bool on)
 void PageRuntime::hover(int s)
 {
     const int kind = (s >= 0 && s < kSimSlotCount) ? m_page.tables.Kind[s] : 0;
-    if (!hasHandCursor(s) || kind == 34 || s == m_highlighted)
+    if (!hasHandCursor(s) || isKind(kind, ElementKind::BitSwitch) || s == m_highlighted)
         return;
     endHighlight();
     setFocusFlag(s, true);

@@ -1,6 +1,8 @@
 #include "simulator/panelface.h"
 
-#include "simulator/panelfont.h"
+#include "model/panelkeys.h"
+#include "render/panelcolors.h"
+#include "render/panelfont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,18 +11,30 @@ namespace brevix::sim {
 
 namespace {
 const QColor kFaceGrey(0xCA, 0xCA, 0xCA);
+const QColor kDarkShadow = QColor::fromRgb(kDarkShadowGrey);
+const QColor kButtonShadow = QColor::fromRgb(kButtonShadowGrey);
 constexpr int kKeyLeft = 566;
 constexpr int kKeyTop = 84;
 constexpr int kKeyWidth = 38;
 constexpr int kKeyHeight = 34;
 constexpr int kKeyStepX = 45;
 constexpr int kKeyStepY = 48;
-
-QString keyCaption(int keyNumber)
-{
-    return keyNumber == kShiftKeyNumber ? QStringLiteral("SHIFT") : QString::number(keyNumber);
-}
 } // namespace
+
+QString faceKeyCaption(int keyNumber, int panelModel, bool shift, Language language)
+{
+    if (keyNumber == kShiftKeyNumber)
+        return language == Language::Chinese ? QStringLiteral("上档") : QStringLiteral("SHIFT");
+    if (shift) {
+        for (size_t i = 0; i < kShiftedKeyNumbers.size(); ++i) {
+            if (keyNumber == kShiftedKeyNumbers[i])
+                return panelKeyName(panelModel, int(i));
+        }
+    }
+    if (keyNumber >= 1 && keyNumber <= kPanelKeyCount)
+        return panelKeyName(panelModel, keyNumber - 1);
+    return {};
+}
 
 FaceLayout faceLayout(const QSize &displaySize)
 {
@@ -38,9 +52,15 @@ FaceLayout faceLayout(const QSize &displaySize)
     layout.display = QRect(left, top, w, h);
     layout.pageOrigin = QPoint(left + 4, top + 4);
     layout.size = QSize(kFaceWidth, std::max(kFaceHeight, top + h + 70));
+    // Column and row of SK1..SK20 in the key block: the start, ALM, CLR and shift keys on top,
+    // then the four keys that shift turns into F2..F5 (ALM is F1), then the digits as on a
+    // keypad with the two keys without a function at the right.
+    static constexpr int kKeyCells[kFaceKeyCount][2] = {
+        {0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {3, 0}, {3, 2}, {0, 2}, {1, 2},
+        {2, 2}, {0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {3, 3}, {2, 0}};
     for (int i = 0; i < kFaceKeyCount; ++i) {
-        layout.keys[i] = QRect(kKeyLeft + (i % 4) * kKeyStepX, kKeyTop + (i / 4) * kKeyStepY,
-                               kKeyWidth, kKeyHeight);
+        layout.keys[i] = QRect(kKeyLeft + kKeyCells[i][0] * kKeyStepX,
+                               kKeyTop + kKeyCells[i][1] * kKeyStepY, kKeyWidth, kKeyHeight);
     }
     layout.powerLamp = QRect(576, 30, 14, 14);
     layout.runLamp = QRect(636, 30, 14, 14);
@@ -66,7 +86,7 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
     p.drawPath(outline);
 
     // Maker's name and the display bezel.
-    QFont brand = panelFont(0);
+    QFont brand = panelFont(0, true);
     brand.setBold(true);
     p.setFont(brand);
     p.setPen(kDarkShadow);
@@ -86,9 +106,8 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
 
     // Keys.
     p.setRenderHint(QPainter::Antialiasing, true);
-    QFont keyFont = panelFont(0);
+    QFont keyFont = panelFont(0, true);
     keyFont.setPixelSize(13);
-    keyFont.setStyleStrategy(QFont::PreferDefault);
     p.setFont(keyFont);
     for (int i = 0; i < kFaceKeyCount; ++i) {
         const QRectF key = layout.keys[i];
@@ -96,7 +115,9 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
         p.setBrush(QColor(0xE8, 0xE8, 0xE8));
         p.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         p.setPen(Qt::black);
-        p.drawText(key, Qt::AlignCenter, keyCaption(kFaceKeyNumbers[i]));
+        p.drawText(
+            key, Qt::AlignCenter,
+            faceKeyCaption(kFaceKeyNumbers[i], state.panelModel, state.shift, state.language));
     }
 
     // Lamps and labels.
@@ -122,12 +143,12 @@ void paintFace(QPainter &p, const FaceLayout &layout, const FaceState &state, co
     p.setFont(f6);
     p.drawText(layout.f6Label, Qt::AlignCenter, QStringLiteral("F6"));
 
-    QFont noticeFont = panelFont(0);
+    QFont noticeFont = panelFont(0, true);
     noticeFont.setPixelSize(14);
     p.setFont(noticeFont);
     p.setPen(QColor(0x80, 0, 0));
     // One line at a time: the Song face's own line spacing lets the lines touch.
-    const QStringList lines = kFaceNotice.split(QLatin1Char('\r'));
+    const QStringList lines = kFaceNotice.text(state.language).split(QLatin1Char('\r'));
     for (int n = 0; n < lines.size(); ++n) {
         p.drawText(
             QRect(layout.notice.left(), layout.notice.top() + n * 19, layout.notice.width(), 18),

@@ -1,6 +1,8 @@
 #include "simulator/simulatorsession.h"
 
+#include "model/elementkind.h"
 #include "simulator/pagedecoder.h"
+#include "simulator/panelface.h"
 
 namespace brevix::sim {
 
@@ -53,7 +55,7 @@ Notice SimulatorSession::changePage()
 
 Notice SimulatorSession::faceKey(int t)
 {
-    if (t == 40) {
+    if (t == kShiftKeyNumber) {
         m_shift = !m_shift;
         m_shiftLampsLit = m_shift;
         return {};
@@ -62,14 +64,13 @@ Notice SimulatorSession::faceKey(int t)
     const auto &keyJump =
         m_page ? m_page->page().KeyJump : std::array<std::uint8_t, kKeyJumpEntries>{};
     if (!m_shift) {
-        if (t == 11)
+        if (t == kStartKeyNumber)
             target = m_image.startPage();
         else if (t >= 1 && t <= 22)
             target = keyJump[t - 1];
     } else {
-        static constexpr int shifted[5] = {12, 8, 7, 9, 10};
-        for (int i = 0; i < 5; ++i) {
-            if (t == shifted[i])
+        for (size_t i = 0; i < kShiftedKeyNumbers.size(); ++i) {
+            if (t == kShiftedKeyNumbers[i])
                 target = keyJump[i];
         }
     }
@@ -83,7 +84,7 @@ Notice SimulatorSession::funKeyManage(int slot)
     if (!m_page || slot < 0 || slot >= kSimSlotCount)
         return {};
     const SlotTables &t = m_page->page().tables;
-    if (t.Kind[slot] != 8)
+    if (!isKind(t.Kind[slot], ElementKind::FunctionKey))
         return {};
     if (t.WordD[slot] & 8) {
         switch (t.WordE[slot]) {
@@ -102,6 +103,17 @@ Notice SimulatorSession::funKeyManage(int slot)
     if (t.LongB[slot] >= 1)
         return jumpTo(t.LongB[slot]);
     return {};
+}
+
+FaceState SimulatorSession::faceState(Language language) const
+{
+    FaceState state;
+    state.runLampRed = m_runLampRed;
+    state.shiftLampsLit = m_shiftLampsLit;
+    state.shift = m_shift;
+    state.panelModel = m_image.panelModel();
+    state.language = language;
+    return state;
 }
 
 Notice SimulatorSession::tick100ms()

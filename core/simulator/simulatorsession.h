@@ -2,6 +2,7 @@
 
 #include "simulator/downloadimage.h"
 #include "simulator/pageruntime.h"
+#include "simulator/panelface.h"
 #include "simulator/registermemory.h"
 #include "text/message.h"
 
@@ -56,6 +57,8 @@ public:
     bool runLampRed() const { return m_runLampRed; }
     bool shiftLampsLit() const { return m_shiftLampsLit; }
     QSize displaySize() const { return displaySizeOfModel(m_image.panelModel()); }
+    // How the panel front looks now: lamps, shift and the key names of the image's panel model.
+    FaceState faceState(Language language) const;
 
     PageRuntime *page() { return m_page.get(); }
     const PageRuntime *page() const { return m_page.get(); }

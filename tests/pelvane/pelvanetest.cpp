@@ -33,7 +33,7 @@ struct ShownNotice
     QString title;
 };
 
-QByteArray sampleImage()
+QByteArray sampleImage(const kx::Header &header = {})
 {
     kx::RegisterFields entry;
     entry.address = 10;
@@ -48,7 +48,7 @@ QByteArray sampleImage()
                   kx::functionKey({10, 90, 60, 24}, 0, 250, 0, "P250")};
     kx::Page p2{2, 0x00FFFF, {}, {kx::text({0, 0, 60, 20}, "two")}};
     kx::Page p3{3, 0xFF0000, {}, {kx::text({0, 0, 60, 20}, "three")}};
-    return kx::image({}, {p1, p2, p3});
+    return kx::image(header, {p1, p2, p3});
 }
 
 void clickKeys(NumericKeyFrm *keypad, const QString &keys)
@@ -289,9 +289,107 @@ private slots:
     void missingImageEndsWithTheMessage()
     {
         TempFolder work;
+        QFile kept(work.file(QStringLiteral("Link1.Dat")));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+        kept.close();
         MainForm form(PelvaneSetup{work.path(), 1, QString()});
+        form.show();
         QVERIFY(!form.openSimulation());
         QCOMPARE(m_notices.back().text, QStringLiteral("找不到运行文件，可能您还没有编译工程 ！"));
+        // The program ends: no exit question, and the register files stay as they were.
+        m_answer = false;
+        QVERIFY(form.close());
+        QVERIFY(m_questions.empty());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        QVERIFY(!QFile::exists(work.file(QStringLiteral("Link2.Dat"))));
+    }
+
+    void pageChangeWhileTheKeypadIsOpen()
+    {
+        TempFolder work;
+        writeImage(work, kx::Header(1, 0, 1, true, 100));
+        MainForm form(PelvaneSetup{work.path(), 1, QString()});
+        form.show();
+        QVERIFY(form.openSimulation());
+        PageView *view = form.pageView();
+        bool changedUnderTheKeypad = false;
+        QTimer::singleShot(0, this, [&form, &changedUnderTheKeypad] {
+            NumericKeyFrm *keypad = form.keypad();
+            // Whatever fails below, the keypad must not stay open and hang the test.
+            QTimer::singleShot(5000, keypad, &QDialog::reject);
+            QVERIFY(keypad->isVisible());
+            // The controller commands page 2 while the value is being typed.
+            form.memory().setWord(0, 100, 2);
+            QTRY_COMPARE(form.session().shownPage(), 2);
+            changedUnderTheKeypad = keypad->isVisible();
+            clickKeys(keypad, QStringLiteral("12.5"));
+            QTest::mouseClick(keypad->findChild<QPushButton *>(QStringLiteral("KeyOk")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QVERIFY(changedUnderTheKeypad);
+        QCOMPARE(form.memory().word(0, 10), 1250);
+        QCOMPARE(form.pageView(), view);
+        QCOMPARE(view->pageImage().pixelColor(100, 100), QColor(0xF8, 0xFC, 0));
+        // The view goes on working on the new page.
+        QTest::mouseClick(form.findChild<FaceKeyButton *>(QStringLiteral("SK1")), Qt::LeftButton);
+        QCOMPARE(form.session().shownPage(), 1);
+        QCOMPARE(view->pageImage().pixelColor(300, 200), QColor(0xF8, 0xFC, 0xF8));
+        QVERIFY(m_notices.empty());
+        m_answer = true;
+        form.close();
+    }
+
+    void quitRequestWhileTheKeypadIsOpen()
+    {
+        TempFolder work;
+        writeImage(work);
+        MainForm form(PelvaneSetup{work.path(), 1, QString()});
+        form.show();
+        QVERIFY(form.openSimulation());
+        bool wasOpen = false;
+        QTimer::singleShot(0, this, [&form, &wasOpen] {
+            QTimer::singleShot(5000, form.keypad(), &QDialog::reject);
+            wasOpen = form.keypad()->isVisible();
+            form.handleRequest(kRequestQuit, 0);
+        });
+        QTest::mouseClick(form.pageView(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QVERIFY(wasOpen);
+        QVERIFY(!form.keypad()->isVisible());
+        QVERIFY(!form.isVisible());
+        QVERIFY(m_questions.empty());
+        QCOMPARE(QFileInfo(work.file(QStringLiteral("Link1.Dat"))).size(), 175046);
+    }
+
+    void faceKeysAreLabelledForPeople()
+    {
+        TempFolder work;
+        writeImage(work);
+        MainForm form(PelvaneSetup{work.path(), 1, QString()});
+        form.show();
+        QVERIFY(form.openSimulation());
+        auto caption = [&form](int button) { return form.faceKey(button - 1)->text(); };
+        QCOMPARE(caption(1), QStringLiteral("HOME"));
+        QCOMPARE(caption(2), QStringLiteral("ALM"));
+        QCOMPARE(caption(9), QStringLiteral("7"));
+        QCOMPARE(caption(20), QStringLiteral("CLR"));
+        QCOMPARE(caption(8), QString());
+        QCOMPARE(caption(19), QString());
+        QCOMPARE(caption(7), QStringLiteral("上档"));
+        QCOMPARE(form.faceKey(1)->keyNumber(), 12);
+        QTest::mouseClick(form.faceKey(6), Qt::LeftButton);
+        QVERIFY(form.session().shift());
+        const QStringList shifted{caption(2), caption(3), caption(4), caption(5), caption(6)};
+        QCOMPARE(shifted,
+                 (QStringList{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"),
+                              QStringLiteral("F4"), QStringLiteral("F5")}));
+        QCOMPARE(form.faceKey(1)->keyNumber(), 12);
+        QTest::mouseClick(form.faceKey(6), Qt::LeftButton);
+        QCOMPARE(caption(2), QStringLiteral("ALM"));
+        m_answer = true;
+        form.close();
     }
 
     void exportWritesTheShownPageAsBmp()
@@ -359,11 +457,11 @@ private slots:
     }
 
 private:
-    static void writeImage(const TempFolder &work)
+    static void writeImage(const TempFolder &work, const kx::Header &header = {})
     {
         QFile file(work.file(QStringLiteral("KX.bin")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sampleImage());
+        file.write(sampleImage(header));
     }
 
     std::vector<ShownNotice> m_notices;

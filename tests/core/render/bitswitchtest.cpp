@@ -16,7 +16,7 @@ int count(const QImage &image, QRgb colour)
 
 TEST_F(BitSwitchTest, OnLookUsesItsOwnColoursAndText)
 {
-    PageRecord &r = place(34, 80, 32);
+    PageRecord &r = place(ElementKind::BitSwitch, 80, 32);
     r.WordC[0] = 0x0100;
     const QImage off = render();
     EXPECT_EQ(pixelAt(off, 40, 1), 0xFFECE9D8u) << "BackColor 0xD8E9EC";
@@ -28,7 +28,7 @@ TEST_F(BitSwitchTest, OnLookUsesItsOwnColoursAndText)
 
 TEST_F(BitSwitchTest, InvisibleSwitchIsGreyAndDotted)
 {
-    PageRecord &r = place(34, 80, 32);
+    PageRecord &r = place(ElementKind::BitSwitch, 80, 32);
     r.WordC[0] = 0x0100;
     r.ByteC[0] = 1;
     r.ForeColor[0] = 0x0000FF;
@@ -45,7 +45,7 @@ TEST_F(BitSwitchTest, InvisibleSwitchIsGreyAndDotted)
 
 TEST_F(BitSwitchTest, RaisedFrame)
 {
-    PageRecord &r = place(34, 40, 20);
+    PageRecord &r = place(ElementKind::BitSwitch, 40, 20);
     r.WordC[0] = 0x2000;
     r.TextA[0].clear();
     const QImage framed = render();
@@ -57,7 +57,7 @@ TEST_F(BitSwitchTest, RaisedFrame)
 
 TEST_F(BitSwitchTest, SecondLanguageUsesTheAuxiliaryTexts)
 {
-    PageRecord &r = place(34, 80, 32);
+    PageRecord &r = place(ElementKind::BitSwitch, 80, 32);
     r.TextA[0].setText(QStringLiteral("AAAA"));
     r.AuxTextA[0].setText(QStringLiteral("中文"));
     RenderOptions first, second;
@@ -73,7 +73,7 @@ TEST_F(BitSwitchTest, SecondLanguageUsesTheAuxiliaryTexts)
 TEST_F(BitSwitchTest, AlignmentMovesTheText)
 {
     auto inkSpan = [this](int alignment) {
-        PageRecord &r = place(34, 100, 20);
+        PageRecord &r = place(ElementKind::BitSwitch, 100, 20);
         r.ForeColor[0] = 0x0000FF;
         r.WordC[0] = std::uint16_t(alignment << 4);
         r.TextA[0].setText(QStringLiteral("国国")); // 32 pixels wide

@@ -10,7 +10,7 @@ namespace {
 struct GoldenCase
 {
     const char *picture;
-    int kind;
+    ElementKind kind;
     int width;
     int height;
     std::function<void(PageRecord &, int slot)> adjust;
@@ -34,35 +34,35 @@ TEST_P(GoldenPictureTest, MatchesTheRule)
 }
 
 const GoldenCase kGoldenCases[] = {
-    {"register_sunken_12x8.png", 2, 12, 8,
+    {"register_sunken_12x8.png", ElementKind::Register, 12, 8,
      [](PageRecord &r, int s) {
          r.WordC[s] = 0x2000;
          r.TextA[s].clear();
      }},
-    {"functionkey_raised_12x8.png", 8, 12, 8,
+    {"functionkey_raised_12x8.png", ElementKind::FunctionKey, 12, 8,
      [](PageRecord &r, int s) {
          r.WordC[s] = 0x2000;
          r.TextA[s].clear();
      }},
-    {"text_plainborder_10x6.png", 1, 10, 6,
+    {"text_plainborder_10x6.png", ElementKind::Text, 10, 6,
      [](PageRecord &r, int s) {
          r.WordC[s] = 0x1000;
          r.BackColor[s] = 0xFFFFFF; // the picture is of a white text
          r.TextA[s].clear();
      }},
-    {"rectangle_sunken_unfilled_12x8.png", 20, 12, 8,
+    {"rectangle_sunken_unfilled_12x8.png", ElementKind::Rectangle, 12, 8,
      [](PageRecord &r, int s) {
          r.ForeColor[s] = 0x0000FF;
          r.WordD[s] = 0;
          r.WordE[s] = 1;
      }},
-    {"rectangle_raised_filled_12x8.png", 22, 12, 8,
+    {"rectangle_raised_filled_12x8.png", ElementKind::Rectangle22, 12, 8,
      [](PageRecord &r, int s) {
          r.ForeColor[s] = 0x0000FF;
          r.WordD[s] = 1;
          r.WordE[s] = 2;
      }},
-    {"scale_top_11x9.png", 25, 11, 9,
+    {"scale_top_11x9.png", ElementKind::Scale, 11, 9,
      [](PageRecord &r, int s) {
          r.ForeColor[s] = 0x0000FF;
          r.WordA[s] = 3;
@@ -70,7 +70,7 @@ const GoldenCase kGoldenCases[] = {
          r.WordB[s] = 0;
          r.WordD[s] = 1;
      }},
-    {"scale_right_9x11.png", 25, 9, 11,
+    {"scale_right_9x11.png", ElementKind::Scale, 9, 11,
      [](PageRecord &r, int s) {
          r.ForeColor[s] = 0x0000FF;
          r.WordA[s] = 3;
@@ -78,7 +78,7 @@ const GoldenCase kGoldenCases[] = {
          r.WordB[s] = 3;
          r.WordD[s] = 1;
      }},
-    {"bargraph_solid_up_6x8.png", 5, 6, 8,
+    {"bargraph_solid_up_6x8.png", ElementKind::BarGraph, 6, 8,
      [](PageRecord &r, int s) {
          r.ForeColor[s] = 0x0000FF;
          r.WordC[s] = 0x0000;

@@ -32,7 +32,7 @@ class BarDirectionTest : public RenderTest, public ::testing::WithParamInterface
 TEST_P(BarDirectionTest, SolidFillsTheHalfTheBarGrowsInto)
 {
     const BarCase c = GetParam();
-    PageRecord &r = place(5, 20, 20);
+    PageRecord &r = place(ElementKind::BarGraph, 20, 20);
     r.ForeColor[0] = 0x0000FF;
     r.WordC[0] = std::uint16_t(c.direction << 8);
     const QImage bar = render();
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, BarDirectionTest,
 TEST_F(GraphTest, HatchedBarKeepsTheBackgroundBetweenItsLines)
 {
     for (int pattern = 2; pattern <= 7; ++pattern) {
-        PageRecord &r = place(5, 40, 40);
+        PageRecord &r = place(ElementKind::BarGraph, 40, 40);
         r.ForeColor[0] = 0x0000FF;
         r.WordC[0] = std::uint16_t(pattern);
         const QImage bar = render();
@@ -63,9 +63,30 @@ TEST_F(GraphTest, HatchedBarKeepsTheBackgroundBetweenItsLines)
     }
 }
 
+// The forward diagonal hatch falls from left to right (pattern 4), the backward one rises.
+TEST_F(GraphTest, DiagonalHatchesRunTheirWay)
+{
+    for (int pattern : {4, 5}) {
+        PageRecord &r = place(ElementKind::BarGraph, 40, 40);
+        r.ForeColor[0] = 0x0000FF;
+        r.WordC[0] = std::uint16_t(pattern);
+        const QImage bar = render();
+        int falling = 0, rising = 0;
+        for (int y = 22; y < 37; ++y)
+            for (int x = 2; x < 37; ++x) {
+                if (pixelAt(bar, x, y) != kRed)
+                    continue;
+                falling += pixelAt(bar, x + 1, y + 1) == kRed;
+                rising += pixelAt(bar, x - 1, y + 1) == kRed;
+            }
+        EXPECT_GT(pattern == 4 ? falling : rising, 20) << pattern;
+        EXPECT_EQ(pattern == 4 ? rising : falling, 0) << pattern;
+    }
+}
+
 TEST_F(GraphTest, ClearPatternShowsOnlyTheFrames)
 {
-    PageRecord &r = place(5, 20, 20);
+    PageRecord &r = place(ElementKind::BarGraph, 20, 20);
     r.ForeColor[0] = 0x0000FF;
     r.WordC[0] = 1;
     const QImage bar = render();
@@ -75,7 +96,7 @@ TEST_F(GraphTest, ClearPatternShowsOnlyTheFrames)
 
 TEST_F(GraphTest, TrendGridLinesInTheBackgroundComplement)
 {
-    PageRecord &r = place(4, 101, 61);
+    PageRecord &r = place(ElementKind::TrendGraph, 101, 61);
     r.BackColor[0] = 0;
     r.ForeColor[0] = 0x0000FF;
     r.WordB[0] = 0x0304; // 3 rows, 4 columns
@@ -96,7 +117,7 @@ TEST_F(GraphTest, TrendGridLinesInTheBackgroundComplement)
 
 TEST_F(GraphTest, TrendSampleCurveStartsAtTheLowerLeft)
 {
-    PageRecord &r = place(4, 101, 61);
+    PageRecord &r = place(ElementKind::TrendGraph, 101, 61);
     r.BackColor[0] = 0;
     r.ForeColor[0] = 0x0000FF;
     r.ByteB[0] = 0;
@@ -109,7 +130,7 @@ TEST_F(GraphTest, TrendSampleCurveStartsAtTheLowerLeft)
 
 TEST_F(GraphTest, TimeLabelsShrinkThePlot)
 {
-    PageRecord &r = place(4, 101, 61);
+    PageRecord &r = place(ElementKind::TrendGraph, 101, 61);
     r.BackColor[0] = 0;
     r.ForeColor[0] = 0x0000FF;
     r.WordB[0] = 0x0303;

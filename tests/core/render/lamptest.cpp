@@ -17,7 +17,7 @@ PageRecord &rectangleLamp(PageRecord &r)
 
 TEST_F(LampTest, OffShowsBackgroundInsideAndForegroundRim)
 {
-    rectangleLamp(place(3, 8, 6));
+    rectangleLamp(place(ElementKind::Lamp, 8, 6));
     const QImage off = render();
     EXPECT_EQ(pixelAt(off, 0, 0), kRed);
     EXPECT_EQ(pixelAt(off, 7, 5), kRed);
@@ -26,7 +26,7 @@ TEST_F(LampTest, OffShowsBackgroundInsideAndForegroundRim)
 
 TEST_F(LampTest, PreviewOnSwapsTheColours)
 {
-    rectangleLamp(place(3, 8, 6));
+    rectangleLamp(place(ElementKind::Lamp, 8, 6));
     RenderOptions on;
     on.lampsOn = true;
     const QImage lit = render(on);
@@ -36,7 +36,7 @@ TEST_F(LampTest, PreviewOnSwapsTheColours)
 
 TEST_F(LampTest, StoredOnLampShowsOnWhilePreviewIsOffAndOffWhilePreviewIsOn)
 {
-    PageRecord &r = rectangleLamp(place(3, 8, 6));
+    PageRecord &r = rectangleLamp(place(ElementKind::Lamp, 8, 6));
     r.ByteC[0] = 1;
     EXPECT_EQ(pixelAt(render(), 3, 3), kRed);
     RenderOptions on;
@@ -46,7 +46,7 @@ TEST_F(LampTest, StoredOnLampShowsOnWhilePreviewIsOffAndOffWhilePreviewIsOn)
 
 TEST_F(LampTest, EllipseCornersAreTransparent)
 {
-    PageRecord &r = place(3, 20, 20);
+    PageRecord &r = place(ElementKind::Lamp, 20, 20);
     r.ByteE[0] = 0;
     r.ForeColor[0] = 0x0000FF;
     r.BackColor[0] = 0x00FF00;
@@ -71,7 +71,7 @@ class LampTransparencyTest : public RenderTest,
 TEST_P(LampTransparencyTest, OwnColoursNeverVanish)
 {
     const TransparentCase c = GetParam();
-    PageRecord &r = place(3, 10, 10);
+    PageRecord &r = place(ElementKind::Lamp, 10, 10);
     r.ByteE[0] = 1;
     r.ForeColor[0] = c.fore;
     r.BackColor[0] = c.back;
@@ -98,7 +98,7 @@ int count(const QImage &image, QRgb colour)
 
 TEST_F(LampTest, TextShapeWritesTheStateTextInThePenColour)
 {
-    PageRecord &r = place(3, 60, 20);
+    PageRecord &r = place(ElementKind::Lamp, 60, 20);
     r.ByteE[0] = 2;
     r.ForeColor[0] = 0x0000FF;
     r.BackColor[0] = 0xFFFFFF;

@@ -20,7 +20,7 @@ class GeometryRepairTest : public RenderTest, public ::testing::WithParamInterfa
 TEST_P(GeometryRepairTest, AsTheEditorShowsIt)
 {
     const GeometryCase c = GetParam();
-    place(20, 10, 10);
+    place(ElementKind::Rectangle, 10, 10);
     PageRecord &r = page();
     r.Left[0] = std::uint16_t(c.left);
     r.Top[0] = std::uint16_t(c.top);
@@ -62,7 +62,7 @@ TEST_F(PageRenderTest, UnparsableBackgroundIsWhite)
 TEST_F(PageRenderTest, ElementsSitFivePixelsInFromTheirStoredPosition)
 {
     page().PageStrings[BackColorText].setBytes("16777215");
-    PageRecord &r = place(20, 4, 4);
+    PageRecord &r = place(ElementKind::Rectangle, 4, 4);
     r.Left[0] = 15;
     r.Top[0] = 25;
     r.ForeColor[0] = 0x0000FF;
@@ -77,10 +77,10 @@ TEST_F(PageRenderTest, ElementsSitFivePixelsInFromTheirStoredPosition)
 TEST_F(PageRenderTest, LaterSlotsDrawOverEarlierOnesAndTransparencyShowsThrough)
 {
     page().PageStrings[BackColorText].setBytes("16777215");
-    PageRecord &r = place(20, 20, 20, 0); // filled blue square
+    PageRecord &r = place(ElementKind::Rectangle, 20, 20, 0); // filled blue square
     r.ForeColor[0] = 0xFF0000;
     r.WordD[0] = 1;
-    place(20, 20, 20, 1); // unfilled red frame on top
+    place(ElementKind::Rectangle, 20, 20, 1); // unfilled red frame on top
     r.ForeColor[1] = 0x0000FF;
     r.WordD[1] = 0;
     const QImage image = renderPage(project, 1, RenderOptions{});
@@ -105,7 +105,7 @@ TEST_F(PageRenderTest, GridDotsUseTheStepsCrosswise)
 
 TEST_F(PageRenderTest, DrawElementUsesEditorCoordinates)
 {
-    PageRecord &r = place(20, 4, 4);
+    PageRecord &r = place(ElementKind::Rectangle, 4, 4);
     r.Left[0] = 15;
     r.Top[0] = 25;
     r.ForeColor[0] = 0x0000FF;

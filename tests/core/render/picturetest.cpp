@@ -36,7 +36,7 @@ protected:
     }
     PageRecord &placePicture(int width, int height, int flags)
     {
-        PageRecord &r = place(6, width, height);
+        PageRecord &r = place(ElementKind::Picture, width, height);
         r.WordE[0] = 7;
         r.WordD[0] = std::uint16_t(flags);
         return r;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/elementkind.h"
 #include "model/project.h"
 #include "render/pagerenderer.h"
 #include "samplepage.h"
@@ -39,9 +40,9 @@ protected:
 
     PageRecord &page() { return project.record(1); }
     // Places kind with its placement defaults in slot 0 and returns the record to adjust.
-    PageRecord &place(int kind, int width, int height, int slot = 0)
+    PageRecord &place(ElementKind kind, int width, int height, int slot = 0)
     {
-        placeElement(project, 1, slot, kind, 20, 20, width, height);
+        placeElement(project, 1, slot, kindCode(kind), 20, 20, width, height);
         return page();
     }
     QImage render(const RenderOptions &options = {}, int slot = 0)

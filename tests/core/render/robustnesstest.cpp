@@ -64,7 +64,7 @@ void damage(PageRecord &r, int s, Damage d)
 TEST_P(RobustnessTest, DrawsWithinThePage)
 {
     const RobustCase c = GetParam();
-    PageRecord &r = place(c.kind, 60, 30);
+    PageRecord &r = place(ElementKind(c.kind), 60, 30); // damaged codes too
     damage(r, 0, c.damage);
     const QImage picture = render();
     ASSERT_FALSE(picture.isNull());
@@ -93,7 +93,7 @@ using RenderAddressTest = RenderTest;
 TEST_F(RenderAddressTest, EmptySlotAndOutOfRangeGiveNothing)
 {
     EXPECT_TRUE(renderElement(project, 1, 0, {}).isNull());
-    place(1, 20, 20);
+    place(ElementKind::Text, 20, 20);
     EXPECT_FALSE(renderElement(project, 1, 0, {}).isNull());
     EXPECT_TRUE(renderElement(project, 1, 201, {}).isNull());
     EXPECT_TRUE(renderElement(project, 241, 0, {}).isNull());

@@ -1,6 +1,7 @@
 #include "samplepage.h"
 
 #include "editing/placement.h"
+#include "model/elementkind.h"
 
 namespace brevix::testing {
 
@@ -24,19 +25,32 @@ int fillSamplePage(Project &project)
 
     struct Placement
     {
-        int kind, left, top, width, height;
+        ElementKind kind;
+        int left, top, width, height;
     };
     const Placement placements[] = {
-        {1, 10, 10, 76, 26},     {2, 100, 10, 60, 26},    {3, 180, 10, 20, 20},
-        {4, 220, 10, 200, 100},  {5, 440, 10, 20, 60},    {6, 10, 50, 16, 16},
-        {7, 10, 80, 132, 32},    {8, 150, 80, 80, 32},    {9, 10, 120, 132, 32},
-        {10, 150, 120, 180, 28}, {11, 340, 120, 158, 28}, {20, 10, 160, 100, 50},
-        {21, 120, 160, 100, 50}, {22, 230, 160, 100, 50}, {25, 340, 160, 30, 100},
-        {26, 380, 160, 50, 50},  {27, 440, 160, 40, 50},  {34, 10, 220, 80, 32},
+        {ElementKind::Text, 10, 10, 76, 26},
+        {ElementKind::Register, 100, 10, 60, 26},
+        {ElementKind::Lamp, 180, 10, 20, 20},
+        {ElementKind::TrendGraph, 220, 10, 200, 100},
+        {ElementKind::BarGraph, 440, 10, 20, 60},
+        {ElementKind::Picture, 10, 50, 16, 16},
+        {ElementKind::DynamicText, 10, 80, 132, 32},
+        {ElementKind::FunctionKey, 150, 80, 80, 32},
+        {ElementKind::AsciiChinese, 10, 120, 132, 32},
+        {ElementKind::Date, 150, 120, 180, 28},
+        {ElementKind::Time, 340, 120, 158, 28},
+        {ElementKind::Rectangle, 10, 160, 100, 50},
+        {ElementKind::Rectangle21, 120, 160, 100, 50},
+        {ElementKind::Rectangle22, 230, 160, 100, 50},
+        {ElementKind::Scale, 340, 160, 30, 100},
+        {ElementKind::Ellipse, 380, 160, 50, 50},
+        {ElementKind::Line, 440, 160, 40, 50},
+        {ElementKind::BitSwitch, 10, 220, 80, 32},
     };
     int slot = 0;
     for (const Placement &p : placements)
-        placeElement(project, 1, slot++, p.kind, p.left, p.top, p.width, p.height);
+        placeElement(project, 1, slot++, kindCode(p.kind), p.left, p.top, p.width, p.height);
     return slot;
 }
 

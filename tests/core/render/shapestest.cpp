@@ -16,7 +16,7 @@ int opaqueCount(const QImage &image)
 
 TEST_F(ShapeTest, LineWithForeColourZeroGetsOneWrittenBack)
 {
-    PageRecord &r = place(27, 10, 10);
+    PageRecord &r = place(ElementKind::Line, 10, 10);
     r.ForeColor[0] = 0;
     const QImage line = render();
     EXPECT_EQ(r.ForeColor[0], 1);
@@ -26,17 +26,17 @@ TEST_F(ShapeTest, LineWithForeColourZeroGetsOneWrittenBack)
 
 TEST_F(ShapeTest, ScaleAndEllipseGetTheSameRepair)
 {
-    for (int kind : {25, 26}) {
+    for (ElementKind kind : {ElementKind::Scale, ElementKind::Ellipse}) {
         PageRecord &r = place(kind, 20, 20);
         r.ForeColor[0] = 0;
         render();
-        EXPECT_EQ(r.ForeColor[0], 1) << kind;
+        EXPECT_EQ(r.ForeColor[0], 1) << kindCode(kind);
     }
 }
 
 TEST_F(ShapeTest, OtherColoursAreLeftAlone)
 {
-    PageRecord &r = place(27, 10, 10);
+    PageRecord &r = place(ElementKind::Line, 10, 10);
     r.ForeColor[0] = 0x123456;
     render();
     EXPECT_EQ(r.ForeColor[0], 0x123456);
@@ -44,7 +44,7 @@ TEST_F(ShapeTest, OtherColoursAreLeftAlone)
 
 TEST_F(ShapeTest, FallingLineRunsFromOneOneAndLeavesOutItsEnd)
 {
-    PageRecord &r = place(27, 6, 5);
+    PageRecord &r = place(ElementKind::Line, 6, 5);
     r.ForeColor[0] = 0x0000FF;
     const QImage line = render();
     EXPECT_NE(pixelAt(line, 1, 1), 0u);
@@ -60,7 +60,7 @@ TEST_F(ShapeTest, FallingLineRunsFromOneOneAndLeavesOutItsEnd)
 
 TEST_F(ShapeTest, RisingLineRunsFromTheLowerLeft)
 {
-    PageRecord &r = place(27, 6, 5);
+    PageRecord &r = place(ElementKind::Line, 6, 5);
     r.ForeColor[0] = 0x0000FF;
     r.ByteC[0] = 1;
     const QImage line = render();
@@ -71,7 +71,7 @@ TEST_F(ShapeTest, RisingLineRunsFromTheLowerLeft)
 
 TEST_F(ShapeTest, WideLineCoversMore)
 {
-    PageRecord &r = place(27, 30, 30);
+    PageRecord &r = place(ElementKind::Line, 30, 30);
     r.ForeColor[0] = 0x0000FF;
     r.WordC[0] = 1;
     const int thin = opaqueCount(render());
@@ -82,7 +82,7 @@ TEST_F(ShapeTest, WideLineCoversMore)
 TEST_F(ShapeTest, ScaleWithFewerThanTwoMajorTicksDrawsNothing)
 {
     for (int majors : {0, 1}) {
-        PageRecord &r = place(25, 30, 100);
+        PageRecord &r = place(ElementKind::Scale, 30, 100);
         r.ForeColor[0] = 0x0000FF;
         r.WordA[0] = std::uint16_t(majors);
         EXPECT_EQ(opaqueCount(render()), 0) << majors;
@@ -91,7 +91,7 @@ TEST_F(ShapeTest, ScaleWithFewerThanTwoMajorTicksDrawsNothing)
 
 TEST_F(ShapeTest, ScaleWithMoreTicksThanPixelsFillsItsTickBand)
 {
-    PageRecord &r = place(25, 20, 10);
+    PageRecord &r = place(ElementKind::Scale, 20, 10);
     r.ForeColor[0] = 0x0000FF;
     r.WordA[0] = 65535;
     r.ByteA[0] = 255;
@@ -103,7 +103,7 @@ TEST_F(ShapeTest, ScaleWithMoreTicksThanPixelsFillsItsTickBand)
 
 TEST_F(ShapeTest, EllipseFilledOnlyWhenAsked)
 {
-    PageRecord &r = place(26, 21, 21);
+    PageRecord &r = place(ElementKind::Ellipse, 21, 21);
     r.ForeColor[0] = 0x0000FF;
     r.WordD[0] = 1;
     EXPECT_EQ(pixelAt(render(), 10, 10), 0xFFFF0000u);
@@ -115,7 +115,7 @@ TEST_F(ShapeTest, EllipseFilledOnlyWhenAsked)
 
 TEST_F(ShapeTest, UnfilledRectangleWithoutBorderIsAFrameOfOnePixel)
 {
-    PageRecord &r = place(20, 10, 8);
+    PageRecord &r = place(ElementKind::Rectangle, 10, 8);
     r.ForeColor[0] = 0x0000FF;
     r.WordD[0] = 0;
     r.WordE[0] = 0;

@@ -1,6 +1,8 @@
 #include "render/panelfont.h"
 #include "renderfixture.h"
 
+#include <QPainter>
+
 namespace brevix::testing {
 namespace {
 
@@ -29,7 +31,7 @@ int countPixels(const QImage &image, QRgb colour)
 
 TEST_F(TextElementTest, PlainBorderIsBlackOtherwiseTheBackground)
 {
-    PageRecord &r = place(1, 76, 26);
+    PageRecord &r = place(ElementKind::Text, 76, 26);
     r.BackColor[0] = 0x00FFFF; // yellow
     r.ForeColor[0] = 0xFF0000; // blue
     r.WordC[0] = 0x1100;
@@ -40,7 +42,7 @@ TEST_F(TextElementTest, PlainBorderIsBlackOtherwiseTheBackground)
 
 TEST_F(TextElementTest, TextIsDrawnInTheForegroundColour)
 {
-    PageRecord &r = place(1, 76, 26);
+    PageRecord &r = place(ElementKind::Text, 76, 26);
     r.BackColor[0] = 0xFFFFFF;
     r.ForeColor[0] = 0x0000FF;
     r.WordC[0] = 0x0100;
@@ -51,7 +53,7 @@ TEST_F(TextElementTest, TextIsDrawnInTheForegroundColour)
 
 TEST_F(TextElementTest, WithoutFontOptimisationOnlyTheTwoColoursRemain)
 {
-    PageRecord &r = place(1, 200, 60);
+    PageRecord &r = place(ElementKind::Text, 200, 60);
     r.BackColor[0] = 0xFFFFFF;
     r.ForeColor[0] = 0x000000;
     r.WordC[0] = 0x0300; // 48 pixels: drawn smoothed first
@@ -69,7 +71,7 @@ TEST_F(TextElementTest, WithoutFontOptimisationOnlyTheTwoColoursRemain)
 // Which text the editor shows for each kind when the second language is chosen.
 struct LanguageCase
 {
-    int kind;
+    ElementKind kind;
     bool followsLanguage;
 };
 
@@ -100,23 +102,27 @@ TEST_P(TextLanguageTest, SecondLanguageSwitchesOnlyTextDynamicTextAndFunctionKey
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextLanguageTest,
-                         ::testing::Values(LanguageCase{1, true}, LanguageCase{7, true},
-                                           LanguageCase{8, true}, LanguageCase{2, false},
-                                           LanguageCase{9, false}, LanguageCase{10, false},
-                                           LanguageCase{11, false}));
+                         ::testing::Values(LanguageCase{ElementKind::Text, true},
+                                           LanguageCase{ElementKind::DynamicText, true},
+                                           LanguageCase{ElementKind::FunctionKey, true},
+                                           LanguageCase{ElementKind::Register, false},
+                                           LanguageCase{ElementKind::AsciiChinese, false},
+                                           LanguageCase{ElementKind::Date, false},
+                                           LanguageCase{ElementKind::Time, false}));
 
 TEST_F(TextElementTest, DateAndTimeGetTheSunkenFrameFromAnyBorderValue)
 {
-    for (int kind : {10, 11}) {
+    for (ElementKind kind : {ElementKind::Date, ElementKind::Time}) {
         PageRecord &r = place(kind, 40, 20);
         r.TextA[0].clear();
         r.WordC[0] = 0x1000;
         const QImage framed = render();
-        EXPECT_EQ(pixelAt(framed, 0, 0), 0xFFA0A0A0u) << kind;
-        EXPECT_EQ(pixelAt(framed, 1, 1), 0xFF696969u) << kind;
-        EXPECT_EQ(pixelAt(framed, 39, 19), 0xFFFFFFFFu) << kind;
+        EXPECT_EQ(pixelAt(framed, 0, 0), 0xFFA0A0A0u) << kindCode(kind);
+        EXPECT_EQ(pixelAt(framed, 1, 1), 0xFF696969u) << kindCode(kind);
+        EXPECT_EQ(pixelAt(framed, 39, 19), 0xFFFFFFFFu) << kindCode(kind);
         r.WordC[0] = 0x0100;
-        EXPECT_EQ(pixelAt(render(), 0, 0), 0xFFFFFFFFu) << kind << ": no frame below 4096";
+        EXPECT_EQ(pixelAt(render(), 0, 0), 0xFFFFFFFFu)
+            << kindCode(kind) << ": no frame below 4096";
     }
 }
 
@@ -124,7 +130,7 @@ TEST_F(TextElementTest, TextStartsOneOrThreePixelsInByBorder)
 {
     // A one-byte "|" glyph leaves its cell's left pixels free, so compare where ink begins.
     auto firstInkColumn = [this](int style) {
-        PageRecord &r = place(1, 60, 20);
+        PageRecord &r = place(ElementKind::Text, 60, 20);
         r.BackColor[0] = 0xFFFFFF;
         r.ForeColor[0] = 0x0000FF;
         r.WordC[0] = std::uint16_t(style);
@@ -139,6 +145,56 @@ TEST_F(TextElementTest, TextStartsOneOrThreePixelsInByBorder)
     const int plain = firstInkColumn(0x0000);
     ASSERT_GE(plain, 1);
     EXPECT_EQ(firstInkColumn(0x1000), plain + 2);
+}
+
+// One-byte characters are drawn in a half-width face, as the panel's own ASCII font: at every
+// size every printable letter keeps to its half cell, the cell's height included.
+TEST(PanelAsciiFaceTest, EveryLetterStaysInItsHalfCell)
+{
+    for (int s = 0; s < kPanelTextSizeCount; ++s) {
+        const PanelTextSize size = panelTextSize(s);
+        const QRect cell(size.halfWidth, size.cellHeight, size.halfWidth, size.cellHeight);
+        for (char c = 0x21; c < 0x7F; ++c) {
+            QImage image(3 * size.halfWidth, 3 * size.cellHeight, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            for (bool smooth : {false, true}) {
+                QPainter painter(&image);
+                drawPanelText(painter, cell.x(), cell.y(), QByteArray(1, c), s, Qt::black, smooth);
+            }
+            int inside = 0;
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != 0xFFFFFFFFu) {
+                        inside += cell.contains(x, y);
+                        ink |= QRect(x, y, 1, 1);
+                    }
+            EXPECT_GT(inside, 0) << "size " << s << " '" << c << "'";
+            EXPECT_TRUE(cell.contains(ink))
+                << "size " << s << " '" << c << "': ink " << ink.x() - cell.x() << ","
+                << ink.y() - cell.y() << " " << ink.width() << "x" << ink.height() << " in "
+                << cell.width() << "x" << cell.height();
+        }
+    }
+}
+
+TEST_F(TextElementTest, RpmInTwelvePixelCellsKeepsItsM)
+{
+    PageRecord &r = place(ElementKind::Text, 1 + 3 * 12 + 3, 26);
+    r.BackColor[0] = 0xFFFFFF;
+    r.ForeColor[0] = 0x0000FF;
+    r.WordC[0] = 0x0100;
+    r.TextA[0].setText(QStringLiteral("rpm"));
+    const QImage image = render();
+    auto inkIn = [&image](int from, int to) {
+        int n = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                n += pixelAt(image, x, y) == 0xFFFF0000u;
+        return n;
+    };
+    EXPECT_GT(inkIn(1 + 24, 1 + 36), 10) << "the m is drawn in its cell";
+    EXPECT_EQ(inkIn(1 + 36, image.width()), 0) << "nothing runs past the third cell";
 }
 
 TEST(PanelTextSizeTest, CellsByIndexAndDamagedIndexFallsBackToSmallest)

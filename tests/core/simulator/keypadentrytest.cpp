@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string_view>
 
 using namespace brevix::sim;
 
@@ -206,5 +207,54 @@ TEST(KeypadEntry, TargetFromTheSlotTakesAnIndirectHighLimit)
     EXPECT_EQ(target.high, 1234);
     EXPECT_EQ(target.low, -20);
 }
+
+// Key sequences after the keypad opens on a value: digits, "." and "-" as themselves, "D" for
+// 删除 and "C" for 清空. Only a digit, "." or "-" ends the fresh state, so deleting or clearing
+// first still lets the next digit replace what is shown.
+struct KeySequenceCase
+{
+    int shown;
+    int decimals;
+    bool isSigned;
+    const char *keys;
+    const char *display;
+};
+
+void PrintTo(const KeySequenceCase &c, std::ostream *os)
+{
+    *os << c.shown << " then \"" << c.keys << "\"";
+}
+
+class KeySequenceTest : public testing::TestWithParam<KeySequenceCase>
+{
+};
+
+TEST_P(KeySequenceTest, DisplayAfterTheKeys)
+{
+    const KeySequenceCase &c = GetParam();
+    RegisterMemory memory;
+    memory.setWord(0, 100, static_cast<std::uint16_t>(c.shown));
+    KeypadEntry entry;
+    entry.show(target(c.decimals, -1000, 100000, c.isSigned), memory);
+    for (const char key : std::string_view(c.keys)) {
+        if (key == 'D')
+            entry.pressDelete();
+        else if (key == 'C')
+            entry.pressClear();
+        else
+            type(entry, QString(QLatin1Char(key)));
+    }
+    EXPECT_EQ(entry.display(), QString::fromLatin1(c.display));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeySequenceTest,
+                         testing::Values(KeySequenceCase{123, 0, false, "D5", "5"},
+                                         KeySequenceCase{123, 0, false, "D", "12"},
+                                         KeySequenceCase{123, 0, false, "DD7", "7"},
+                                         KeySequenceCase{123, 0, false, "C5", "5"},
+                                         KeySequenceCase{123, 0, false, "5D", ""},
+                                         KeySequenceCase{123, 0, false, "5D6", "6"},
+                                         KeySequenceCase{123, 1, false, "D.", "0."},
+                                         KeySequenceCase{5, 0, true, "C-", "-"}));
 
 } // namespace

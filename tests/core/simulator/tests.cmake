@@ -6,6 +6,8 @@ brevix_add_gtest(simulator_tests
         ${CMAKE_CURRENT_LIST_DIR}/formatdecimaltest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/keypadentrytest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/runtimetest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/elementpaintertest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/panelfacetest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sessiontest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/compiledprojecttest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kindroundtriptest.cpp
