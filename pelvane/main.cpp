@@ -18,21 +18,22 @@ int main(int argc, char **argv)
     prepareRuntimeEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelvane"));
-    useQtTranslations(pelvaneLanguage());
+    const Language language = startLanguage();
+    useQtTranslations(language);
     const WorkFolder work;
     work.ensureExists();
 
     InstanceClaim claim(work.path());
     if (!claim.claimed()) {
         showNotice(
-            nullptr,
+            nullptr, language,
             sim::Notice{{QStringLiteral("你已经同时运行了8个程序 ！"),
                          QStringLiteral("You are already running 8 copies of the program!")}},
             QStringLiteral("运行计数限制"));
         return 1;
     }
 
-    MainForm form(PelvaneSetup{work.path(), claim.number(), KeySounds::defaultFolder()});
+    MainForm form(PelvaneSetup{work.path(), claim.number(), KeySounds::defaultFolder(), language});
     CommandServer server;
     QObject::connect(&server, &CommandServer::requested, &form, &MainForm::handleRequest);
     server.listen(claim.number());

@@ -23,7 +23,8 @@
 namespace brevix::pelvane {
 
 MainForm::MainForm(const PelvaneSetup &setup, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_setup(setup)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_setup(setup),
+      m_language(setup.language)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pelvane"));
@@ -32,7 +33,7 @@ MainForm::MainForm(const PelvaneSetup &setup, QWidget *parent)
     grey.setColor(QPalette::Window, QColor(0xCA, 0xCA, 0xCA));
     setPalette(grey);
     m_sounds = new KeySounds(setup.soundFolder, this);
-    m_keypad = new NumericKeyFrm(m_sounds, this);
+    m_keypad = new NumericKeyFrm(m_sounds, m_language, this);
     m_displayPanel = new QFrame(this);
     m_displayPanel->setObjectName(QStringLiteral("DisplayPanel"));
     m_displayPanel->setFrameShape(QFrame::Panel);
@@ -104,7 +105,7 @@ void MainForm::centreOnScreen()
 
 sim::FaceState MainForm::faceState() const
 {
-    sim::FaceState state = m_session.faceState(pelvaneLanguage());
+    sim::FaceState state = m_session.faceState(m_language.current());
     state.displayShown = m_displayPanel->isVisible();
     return state;
 }
@@ -159,7 +160,7 @@ void MainForm::afterPageChange(const sim::Notice &notice)
 {
     if (m_session.pageGeneration() != m_shownGeneration)
         rebuildPageView();
-    showNotice(this, notice);
+    showNotice(this, m_language.current(), notice);
 }
 
 void MainForm::mousePressEvent(QMouseEvent *event)
@@ -211,8 +212,9 @@ void MainForm::askExport()
         return;
     const QString path = dialog.selectedFiles().first();
     if (!exportPage(path)) {
-        showNotice(this, sim::Notice{{QStringLiteral("无法保存 ") + path,
-                                      QStringLiteral("Cannot save ") + path}});
+        showNotice(this, m_language.current(),
+                   sim::Notice{{QStringLiteral("无法保存 ") + path,
+                                QStringLiteral("Cannot save ") + path}});
     }
 }
 
@@ -223,7 +225,7 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!m_closing && !askQuestion(this, kQuitQuestion)) {
+    if (!m_closing && !askQuestion(this, m_language.current(), kQuitQuestion)) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include "simulator/panelface.h"
 #include "simulator/registermemory.h"
 #include "simulator/simulatorsession.h"
+#include "text/interfacelanguage.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -26,6 +27,7 @@ struct PelvaneSetup
     QString workFolder;
     int instance = 1;
     QString soundFolder;
+    Language language = Language::Chinese;
 };
 
 // The main window (TMainForm): the panel front with its keys and lamps, the display panel
@@ -77,6 +79,7 @@ private:
     void centreOnScreen();
 
     PelvaneSetup m_setup;
+    InterfaceLanguage m_language;
     sim::RegisterMemory m_memory;
     sim::SimulatorSession m_session{m_memory};
     sim::FaceLayout m_layout;

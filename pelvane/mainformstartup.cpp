@@ -31,14 +31,14 @@ bool MainForm::openSimulation()
 
     const QString imagePath = m_setup.workFolder + QStringLiteral("/KX.bin");
     if (!QFileInfo::exists(imagePath)) {
-        showNotice(this, kNoImage);
+        showNotice(this, m_language.current(), kNoImage);
         m_ended = true;
         return false;
     }
     sim::DownloadImage image;
     const Result loaded = sim::DownloadImage::load(imagePath, image);
     if (!loaded) {
-        showNotice(this, sim::Notice{loaded.message()});
+        showNotice(this, m_language.current(), sim::Notice{loaded.message()});
         // The usual shut-down runs (with its question), as for any other close.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return true;
@@ -57,7 +57,7 @@ bool MainForm::openSimulation()
     const sim::Notice started = m_session.start();
     if (m_session.page())
         rebuildPageView();
-    showNotice(this, started);
+    showNotice(this, m_language.current(), started);
     return true;
 }
 
@@ -65,16 +65,19 @@ void MainForm::handleRequest(int message, qint64 parameter)
 {
     switch (message) {
     case kRequestPipeError:
-        showNotice(this, sim::Notice{{QStringLiteral("创建管道错误！"),
-                                      QStringLiteral("Failed to create the pipe!")}});
+        showNotice(this, m_language.current(),
+                   sim::Notice{{QStringLiteral("创建管道错误！"),
+                                QStringLiteral("Failed to create the pipe!")}});
         break;
     case kRequestProcessError:
-        showNotice(this, sim::Notice{{QStringLiteral("创建进程错误！"),
-                                      QStringLiteral("Failed to create the process!")}});
+        showNotice(this, m_language.current(),
+                   sim::Notice{{QStringLiteral("创建进程错误！"),
+                                QStringLiteral("Failed to create the process!")}});
         break;
     case kRequestReadPipeError:
-        showNotice(this, sim::Notice{{QStringLiteral("读管道错误！"),
-                                      QStringLiteral("Failed to read the pipe!")}});
+        showNotice(this, m_language.current(),
+                   sim::Notice{{QStringLiteral("读管道错误！"),
+                                QStringLiteral("Failed to read the pipe!")}});
         break;
     case kRequestFunctionKey:
         if (m_session.page())
@@ -90,7 +93,7 @@ void MainForm::handleRequest(int message, qint64 parameter)
                             "Choose another port, or check the port settings.")},
             sim::Notice::Icon::Information};
         // No owner window, as the request may come while the face is hidden.
-        showNotice(nullptr, notice, title);
+        showNotice(nullptr, m_language.current(), notice, title);
         break;
     }
     case kRequestQuit:

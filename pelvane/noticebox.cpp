@@ -1,5 +1,7 @@
 #include "noticebox.h"
 
+#include "text/interfacelanguage.h"
+
 #include <QMessageBox>
 
 namespace brevix::pelvane {
@@ -17,10 +19,9 @@ QuestionPresenter &questionPresenter()
 }
 } // namespace
 
-Language pelvaneLanguage()
+Language startLanguage()
 {
-    return qEnvironmentVariable("BREVIX_LANG") == QLatin1String("en") ? Language::English
-                                                                      : Language::Chinese;
+    return InterfaceLanguage::fromCode(qEnvironmentVariable("BREVIX_LANG"), Language::Chinese);
 }
 
 void setNoticePresenter(NoticePresenter presenter)
@@ -28,7 +29,7 @@ void setNoticePresenter(NoticePresenter presenter)
     noticePresenter() = std::move(presenter);
 }
 
-void showNotice(QWidget *parent, const sim::Notice &notice, const QString &title)
+void showNotice(QWidget *parent, Language language, const sim::Notice &notice, const QString &title)
 {
     if (notice.isEmpty())
         return;
@@ -38,7 +39,7 @@ void showNotice(QWidget *parent, const sim::Notice &notice, const QString &title
     }
     QMessageBox box(notice.icon == sim::Notice::Icon::Information ? QMessageBox::Information
                                                                   : QMessageBox::Warning,
-                    title, notice.text.text(pelvaneLanguage()), QMessageBox::Ok, parent);
+                    title, notice.text.text(language), QMessageBox::Ok, parent);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
@@ -48,11 +49,11 @@ void setQuestionPresenter(QuestionPresenter presenter)
     questionPresenter() = std::move(presenter);
 }
 
-bool askQuestion(QWidget *parent, const Message &question)
+bool askQuestion(QWidget *parent, Language language, const Message &question)
 {
     if (questionPresenter())
         return questionPresenter()(parent, question);
-    QMessageBox box(QMessageBox::Warning, kPelvaneTitle, question.text(pelvaneLanguage()),
+    QMessageBox box(QMessageBox::Warning, kPelvaneTitle, question.text(language),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -1,5 +1,7 @@
 #include "numerickeyfrm.h"
 
+#include "text/interfacelanguage.h"
+
 #include "keysounds.h"
 #include "noticebox.h"
 
@@ -14,10 +16,10 @@
 
 namespace brevix::pelvane {
 
-NumericKeyFrm::NumericKeyFrm(KeySounds *sounds, QWidget *parent)
+NumericKeyFrm::NumericKeyFrm(KeySounds *sounds, const InterfaceLanguage &language, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      m_sounds(sounds)
+      m_language(language), m_sounds(sounds)
 {
     setObjectName(QStringLiteral("NumericKeyFrm"));
     setWindowTitle(QStringLiteral("请输入:"));
@@ -198,7 +200,7 @@ void NumericKeyFrm::accept()
         return;
     }
     // The keypad stays open with an empty display.
-    showNotice(this,
+    showNotice(this, m_language.current(),
                sim::Notice{sim::KeypadEntry::outcomeMessage(outcome), sim::Notice::Icon::Warning});
 }
 

@@ -9,6 +9,10 @@ class QPushButton;
 class QSlider;
 class QFrame;
 
+namespace brevix {
+class InterfaceLanguage;
+}
+
 namespace brevix::pelvane {
 
 class KeySounds;
@@ -19,7 +23,7 @@ class NumericKeyFrm : public QDialog
 {
     Q_OBJECT
 public:
-    NumericKeyFrm(KeySounds *sounds, QWidget *parent = nullptr);
+    NumericKeyFrm(KeySounds *sounds, const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     // Loads the register and resets the keys; exec() or show() afterwards.
     void prepare(const sim::KeypadTarget &target, sim::RegisterMemory &memory);
@@ -34,6 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const InterfaceLanguage &m_language;
     QPushButton *addKey(const QString &name, const QString &caption);
     void refreshDisplay();
     void digit(int k);

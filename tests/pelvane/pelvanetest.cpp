@@ -9,6 +9,7 @@
 #include "runfolder.h"
 #include "simulator/linkfiles.h"
 #include "tempfolder.h"
+#include "text/interfacelanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,7 @@ void clickKeys(NumericKeyFrm *keypad, const QString &keys)
 class PelvaneTest : public QObject
 {
     Q_OBJECT
+    InterfaceLanguage language;
 
 private slots:
     void init()
@@ -91,7 +93,7 @@ private slots:
     void keypadTakesAValueWithTwoDecimals()
     {
         sim::RegisterMemory memory;
-        NumericKeyFrm keypad(nullptr);
+        NumericKeyFrm keypad(nullptr, language);
         sim::KeypadTarget target;
         target.address = 5;
         target.decimals = 2;
@@ -122,7 +124,7 @@ private slots:
     {
         sim::RegisterMemory memory;
         memory.setWord(0, 5, 65535);
-        NumericKeyFrm keypad(nullptr);
+        NumericKeyFrm keypad(nullptr, language);
         sim::KeypadTarget target;
         target.address = 5;
         target.isSigned = true;
@@ -155,7 +157,7 @@ private slots:
     void keypadTransparencyPanel()
     {
         sim::RegisterMemory memory;
-        NumericKeyFrm keypad(nullptr);
+        NumericKeyFrm keypad(nullptr, language);
         keypad.prepare(sim::KeypadTarget{}, memory);
         keypad.show();
         QVERIFY(!keypad.transparencyPanelShown());
