@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/savebackupsettings.h"
+#include "text/message.h"
 
 #include <QString>
 
@@ -25,7 +26,8 @@ struct BuilderSettings
 
     // Reads path; a missing file gives the defaults above, a missing key its own default.
     static BuilderSettings read(const QString &path);
-    bool write(const QString &path) const;
+    // Builder.ini replaced whole; a failure keeps the previous file and names the cause.
+    Result write(const QString &path) const;
 
     // ~/.config/Brevix/Builder.ini (the folder is created when written).
     static QString defaultPath();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editorsession.h"
+#include "model/projectsaver.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -166,6 +167,7 @@ private:
     QString m_commandLine;
     QString m_recentAtStart;
     bool m_rebuildingTree = false;
+    ProjectSaver m_saver; // last: destroyed first, after the save it may be running
 };
 
 } // namespace brevix

@@ -1,12 +1,17 @@
 #include "model/projectfile.h"
 
+#include "model/atomicfile.h"
 #include "model/gzipfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brevix {
 
@@ -14,32 +19,118 @@ namespace {
 
 constexpr qint64 kRecordBytes = qint64(kPageRecordSize);
 constexpr qint64 kMaxImageBytes = kRecordBytes * kRecordCount;
+// No compressor makes a valid project file larger than its image plus a little framing.
+constexpr qint64 kMaxPackedBytes = kMaxImageBytes + kMaxImageBytes / 100 + 4096;
 
-bool writeWorkingFile(const QString &path, const QByteArray &data)
+Message cause(const char *zh, const char *en)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(data) == data.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return {QString::fromUtf8(zh), QString::fromUtf8(en)};
 }
 
-// The project file itself: written beside the target, synced, then renamed over it.
-bool writeFile(const QString &path, const QByteArray &data)
+Message notWholeRecords()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+    return cause("解压后的数据不是完整的画面记录", "it does not unpack to whole page records");
 }
 
-Message fileAccessFailure(const QString &path)
+Message tooLarge()
 {
-    return {QStringLiteral("无法写入文件 %1").arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("Cannot write the file %1").arg(QDir::toNativeSeparators(path))};
+    return cause("文件超过 241 个画面记录", "it holds more than 241 page records");
+}
+
+// The compressed file, read whole. Only a regular file is read: a pipe or a device would block
+// or never end. The checks name what is wrong instead of a general failure.
+Result readPackedFile(const QString &path, QByteArray &packed)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return Result::failure(cause("文件不存在", "the file does not exist"));
+        if (error == EACCES || error == EPERM)
+            return Result::failure(cause("没有读取权限", "no permission to read it"));
+        return Result::failure(systemErrorCause(error));
+    }
+    struct stat info
+    {
+    };
+    Result result = Result::success();
+    if (::fstat(fd, &info) != 0) {
+        result = Result::failure(systemErrorCause(errno));
+    } else if (S_ISDIR(info.st_mode)) {
+        result = Result::failure(cause("这是一个文件夹", "it is a folder"));
+    } else if (!S_ISREG(info.st_mode)) {
+        result = Result::failure(cause("不是普通文件", "it is not a regular file"));
+    } else if (info.st_size == 0) {
+        result = Result::failure(cause("文件是空的", "the file is empty"));
+    } else if (info.st_size > kMaxPackedBytes) {
+        result = Result::failure(tooLarge());
+    } else {
+        try {
+            packed.resize(qsizetype(info.st_size));
+        } catch (const std::bad_alloc &) {
+            ::close(fd);
+            return Result::failure(compressorFailureMessage());
+        }
+        qsizetype done = 0;
+        while (done < packed.size()) {
+            const ssize_t n = ::read(fd, packed.data() + done, size_t(packed.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result = Result::failure(systemErrorCause(errno));
+                break;
+            }
+            if (n == 0)
+                break; // cut while reading: what is there is judged like any short file
+            done += n;
+        }
+        packed.truncate(done);
+    }
+    ::close(fd);
+    return result;
+}
+
+Result unpack(const QByteArray &packed, QByteArray &image)
+{
+    // The announced length is judged before any buffer is taken for it.
+    const std::optional<qint64> announced = announcedGzipSize(packed);
+    if (!announced)
+        return Result::failure(cause("不是工程文件 (不是 gzip 压缩数据)",
+                                     "it is not a project file (not a gzip stream)"));
+    if (*announced > kMaxImageBytes)
+        return Result::failure(tooLarge());
+    if (*announced == 0 || *announced % kRecordBytes != 0)
+        return Result::failure(notWholeRecords());
+    switch (gunzipBounded(packed, kMaxImageBytes, image)) {
+    case GunzipOutcome::Done:
+        return Result::success();
+    case GunzipOutcome::NotGzip:
+        return Result::failure(cause("不是工程文件 (不是 gzip 压缩数据)",
+                                     "it is not a project file (not a gzip stream)"));
+    case GunzipOutcome::TooLarge:
+        return Result::failure(tooLarge());
+    case GunzipOutcome::OutOfMemory:
+        return Result::failure(compressorFailureMessage());
+    case GunzipOutcome::Damaged:
+        break;
+    }
+    return Result::failure(
+        cause("压缩数据已损坏或不完整", "the compressed data is damaged or incomplete"));
+}
+
+Message backupReadFailed(const QString &path, const QString &why)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    return {QStringLiteral("无法读取 %1 来做备份，未保存！原因：%2").arg(shown, why),
+            QStringLiteral("Cannot read %1 to back it up; nothing was saved! Cause: %2")
+                .arg(shown, why)};
+}
+
+void clearAll(Project &project)
+{
+    for (int n = 0; n <= kMaxPage; ++n)
+        project.ClearPageStructure(n);
 }
 
 } // namespace
@@ -86,11 +177,12 @@ QByteArray recordImage(Project &project)
 
 Result loadRecordImage(Project &project, const QByteArray &image, const QString &path)
 {
-    for (int n = 0; n <= kMaxPage; ++n)
-        project.ClearPageStructure(n);
+    clearAll(project);
     // A ragged or oversized image is a damaged file: taking part of it would load half a project.
-    if (image.isEmpty() || image.size() % kRecordBytes != 0 || image.size() > kMaxImageBytes)
-        return Result::failure(openFailedMessage(path, compressorFailureMessage()));
+    if (image.isEmpty() || image.size() % kRecordBytes != 0)
+        return Result::failure(openFailedMessage(path, notWholeRecords()));
+    if (image.size() > kMaxImageBytes)
+        return Result::failure(openFailedMessage(path, tooLarge()));
     const auto *first = reinterpret_cast<const PageRecord *>(image.constData());
     std::uint16_t markerWord = 0;
     std::memcpy(&markerWord,
@@ -141,65 +233,47 @@ void copyCompanions(const QString &previousPath, const QString &newPath)
     }
 }
 
-Result saveProject(Project &project, const QString &path, const WorkFolder &work,
-                   SaveOptions options)
+Result saveRecordImage(const QByteArray &image, const QString &path, SaveOptions options)
 {
-    if (!work.ensureExists())
-        return Result::failure(fileAccessFailure(work.path()));
-    const QString plain = work.file(kSaveTempPlain);
-    const QString packed = work.file(kSaveTempPacked);
-
     if (options.backup) {
         const QString backup = companionPath(path, QStringLiteral(".BAK"));
         // A project opened from its own backup is saved onto it; copying it first would delete
         // the only good copy before the new one exists.
         if (QFileInfo(backup).absoluteFilePath() != QFileInfo(path).absoluteFilePath() &&
-            QFile::exists(path)) {
-            QFile::remove(backup);
-            QFile::copy(path, backup);
+            QFileInfo(path).isFile()) {
+            QFile previous(path);
+            QByteArray bytes;
+            if (previous.open(QIODevice::ReadOnly))
+                bytes = previous.readAll();
+            if (!previous.isOpen() || previous.error() != QFileDevice::NoError)
+                return Result::failure(backupReadFailed(path, previous.errorString()));
+            if (Result copied = writeFileAtomically(backup, bytes); !copied)
+                return copied;
         }
     }
-
-    Result result = Result::success();
-    if (!writeWorkingFile(plain, recordImage(project))) {
-        result = Result::failure(fileAccessFailure(plain));
-    } else if (!ZipCompress(plain, packed)) {
-        result = Result::failure(compressorFailureMessage());
-    } else {
-        QFile packedFile(packed);
-        QByteArray bytes;
-        if (packedFile.open(QIODevice::ReadOnly))
-            bytes = packedFile.readAll();
-        if (bytes.isEmpty())
-            result = Result::failure(compressorFailureMessage());
-        else if (!writeFile(path, bytes))
-            result = Result::failure(fileAccessFailure(path));
-    }
-    work.removeSaveOpenTemps();
-    return result;
+    const QByteArray packed = gzipDeflate(image);
+    if (packed.isEmpty())
+        return Result::failure(compressorFailureMessage());
+    return writeFileAtomically(path, packed);
 }
 
-Result openProject(Project &project, const QString &path, const WorkFolder &work)
+Result saveProject(Project &project, const QString &path, SaveOptions options)
 {
-    if (!work.ensureExists())
-        return Result::failure(openFailedMessage(path, fileAccessFailure(work.path())));
-    const QString copy = work.file(kSaveTempPlain);
-    const QString plain = work.file(kSaveTempPacked);
-    QFile::remove(copy);
+    return saveRecordImage(recordImage(project), path, options);
+}
+
+Result openProject(Project &project, const QString &path)
+{
+    QByteArray packed;
+    Result read = readPackedFile(path, packed);
     QByteArray image;
-    bool readable = QFile::copy(path, copy) && ZipDecompression(copy, plain, kMaxImageBytes);
-    if (readable) {
-        QFile file(plain);
-        readable = file.open(QIODevice::ReadOnly);
-        if (readable)
-            image = file.readAll();
+    if (read)
+        read = unpack(packed, image);
+    if (!read) {
+        clearAll(project);
+        return Result::failure(openFailedMessage(path, read.message()));
     }
-    work.removeSaveOpenTemps();
-    if (!readable) {
-        for (int n = 0; n <= kMaxPage; ++n)
-            project.ClearPageStructure(n);
-        return Result::failure(openFailedMessage(path, compressorFailureMessage()));
-    }
+    packed.clear();
     return loadRecordImage(project, image, path);
 }
 
