@@ -1,7 +1,9 @@
 // A full disk (a file size limit here) never leaves a shortened or empty file in place of the
 // previous one, and the command says so and fails.
 #include "clifixture.h"
+#include "compiler/kxbuilder.h"
 #include "filesizelimit.h"
+#include "model/projectfile.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,7 +16,7 @@ namespace {
 class FullDisk : public CliFixture
 {
 protected:
-    // A project made by `new`, with one picture for KX.bin and one for SPI.bin.
+    // A project made by `new`, with a picture for SPI.bin.
     QString newProjectWithPictures()
     {
         const QString path = folder.file(QStringLiteral("Press/Press.KX3"));
@@ -23,11 +25,9 @@ protected:
         picture.fill(Qt::darkCyan);
         const QString bmp = folder.file(QStringLiteral("picture.bmp"));
         EXPECT_TRUE(picture.save(bmp, "BMP"));
-        for (const char *id : {"3", "51"}) {
-            const CliRun added = runCli({QStringLiteral("pictures"), QStringLiteral("add"), path,
-                                         bmp, QStringLiteral("--id"), QLatin1String(id)});
-            EXPECT_EQ(added.code, 0) << added.err.toStdString();
-        }
+        const CliRun added = runCli({QStringLiteral("pictures"), QStringLiteral("add"), path, bmp,
+                                     QStringLiteral("--id"), QStringLiteral("51")});
+        EXPECT_EQ(added.code, 0) << added.err.toStdString();
         return path;
     }
 };
@@ -43,15 +43,18 @@ TEST_F(FullDisk, CompileKeepsThePreviousBuildWhole)
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
     const QByteArray kx = readBytes(QDir(out).filePath(QStringLiteral("KX.bin")));
     const QByteArray spi = readBytes(QDir(out).filePath(QStringLiteral("SPI.bin")));
-    ASSERT_GT(spi.size(), 4 * kx.size() / 3); // so a limit can pass KX.bin and stop SPI.bin
 
     // Change the project so a new build differs, then build on a disk that is full at three
     // points: at once, within KX.bin, and between KX.bin and SPI.bin.
-    ASSERT_EQ(
-        runCli({QStringLiteral("pictures"), QStringLiteral("delete"), path, QStringLiteral("3")})
-            .code,
-        0);
-    for (rlim_t limit : {rlim_t(0), rlim_t(kx.size() / 2), rlim_t(kx.size() + 10)}) {
+    Project project;
+    ASSERT_TRUE(openProject(project, path).ok());
+    project.createPage(2, "second");
+    ASSERT_TRUE(saveProject(project, path).ok());
+    BuildInputs inputs;
+    ASSERT_TRUE(loadBuildInputs(path, inputs).ok());
+    const qsizetype newKx = BuildDownloadImage(project, inputs).kx.size();
+    ASSERT_GT(spi.size(), newKx + 1000); // so a limit can pass KX.bin and stop SPI.bin
+    for (rlim_t limit : {rlim_t(0), rlim_t(newKx / 2), rlim_t(newKx + 10)}) {
         CliRun run;
         {
             FileSizeLimit full(limit);
@@ -68,7 +71,7 @@ TEST_F(FullDisk, CompileKeepsThePreviousBuildWhole)
     }
 }
 
-TEST_F(FullDisk, NewForceKeepsTheProjectAndItsBackup)
+TEST_F(FullDisk, NewForceKeepsTheProject)
 {
     const QString path = newProjectWithPictures();
     const QByteArray before = readBytes(path);

@@ -180,7 +180,8 @@ TEST(ProjectFileSave, FullDiskKeepsThePreviousFileAndBackup)
             r.message().en.contains(QStringLiteral("Cause: the file is larger than allowed")))
             << r.message().en.toStdString();
         EXPECT_EQ(readFile(path), before);
-        EXPECT_EQ(readFile(backup), backupBefore);
+        // The backup is made first; when it fits, it holds the file the save would replace.
+        EXPECT_EQ(readFile(backup), limit >= rlim_t(before.size()) ? before : backupBefore);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 }
