@@ -2,6 +2,8 @@
 // working folder.
 #include "clifixture.h"
 
+#include "model/projectfile.h"
+
 #include <QImage>
 #include <QThread>
 
@@ -34,6 +36,29 @@ TEST_F(CliFixture, ReadOnlyCommandsLeaveEveryFileAsItWas)
     for (const QStringList &command : commands) {
         const CliRun run = runCli(command);
         EXPECT_EQ(run.code, 0) << command.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(folderState(folder.path()), before) << command.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliFixture, ReadOnlyCommandsCreateNoStores)
+{
+    // A project file alone, as an older version or another tool may leave it.
+    Project project;
+    project.resetToNew();
+    const QString path = saveAs(project, QStringLiteral("Bare"));
+    TempFolder elsewhere;
+    const QMap<QString, QString> before = folderState(folder.path());
+    QThread::msleep(20);
+    const QList<QStringList> commands{
+        {QStringLiteral("info"), path},
+        {QStringLiteral("check"), path},
+        {QStringLiteral("render"), path, QStringLiteral("-o"), elsewhere.file(QStringLiteral("p.png"))},
+        {QStringLiteral("macro"), QStringLiteral("list"), path},
+    };
+    for (const QStringList &command : commands) {
+        const CliRun run = runCli(command);
+        EXPECT_EQ(run.code, 0) << command.join(' ').toStdString() << ": "
+                               << run.err.toStdString();
         EXPECT_EQ(folderState(folder.path()), before) << command.join(' ').toStdString();
     }
 }

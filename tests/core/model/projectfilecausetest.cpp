@@ -6,11 +6,15 @@
 #include "model/projectsaver.h"
 #include "tempfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace brevix;
 
@@ -35,6 +39,8 @@ QByteArray newProjectImage()
     p.resetToNew();
     return recordImage(p);
 }
+
+} // namespace
 
 struct OpenCase
 {
@@ -239,4 +245,30 @@ TEST(ProjectSaverTest, FailureReachesTheCaller)
     const Result r = saver.wait();
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.message().en.contains(QStringLiteral("the folder does not exist")));
+}
+
+TEST(ProjectSaverTest, TheOutcomeArrivesOnTheStartingThread)
+{
+    std::unique_ptr<QCoreApplication> app;
+    int argc = 1;
+    char name[] = "model_tests";
+    char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    TempFolder dir;
+    Project project;
+    project.resetToNew();
+    ProjectSaver saver;
+    std::vector<std::pair<bool, QThread *>> heard;
+    saver.start(project, dir.file(QStringLiteral("p.KX3")), {},
+                [&](const Result &r) { heard.emplace_back(r.ok(), QThread::currentThread()); });
+    saver.start(project, dir.file(QStringLiteral("none/p.KX3")), {},
+                [&](const Result &r) { heard.emplace_back(r.ok(), QThread::currentThread()); });
+    saver.wait();
+    EXPECT_TRUE(heard.empty()); // never from the worker, only through the event loop
+    for (int i = 0; i < 100 && heard.size() < 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], std::make_pair(true, QThread::currentThread()));
+    EXPECT_EQ(heard[1], std::make_pair(false, QThread::currentThread()));
 }
