@@ -50,7 +50,11 @@ public:
     // File commands.
     void New();
     void Open();
+    // Starts the save (on a worker thread, from a copy of the records); false when no path
+    // was chosen. The outcome is shown when the save ends.
     bool Save();
+    // Waits for a save that is still being written and gives its outcome.
+    Result waitForSave() { return m_saver.wait(); }
     void SaveAs();
     void OpenRecent();
     void OpenExample();

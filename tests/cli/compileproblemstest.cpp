@@ -5,6 +5,7 @@
 #include "projectbuilder.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,3 +160,28 @@ INSTANTIATE_TEST_SUITE_P(
                                      return mkfifo(QFile::encodeName(p).constData(), 0600) == 0;
                                  }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CompileProblems, ABuildWithoutSpiTakesAwayTheOlderSpiBin)
+{
+    const QString path = newProject();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString bmp = folder.file(QStringLiteral("blue.bmp"));
+    ASSERT_TRUE(picture.save(bmp, "BMP"));
+    ASSERT_EQ(runCli({QStringLiteral("pictures"), QStringLiteral("add"), path, bmp,
+                      QStringLiteral("--id"), QStringLiteral("51")})
+                  .code,
+              0);
+    const QString spi = QDir(out()).filePath(QStringLiteral("SPI.bin"));
+    ASSERT_EQ(runCli({QStringLiteral("compile"), path, QStringLiteral("--spi"),
+                      QStringLiteral("-o"), out()})
+                  .code,
+              0);
+    ASSERT_TRUE(QFile::exists(spi));
+    // Built again without the extended image: the old SPI.bin must not go out beside the new
+    // KX.bin.
+    const CliRun again = runCli({QStringLiteral("compile"), path, QStringLiteral("-o"), out()});
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(out()).filePath(QStringLiteral("KX.bin"))));
+    EXPECT_FALSE(QFile::exists(spi));
+}
