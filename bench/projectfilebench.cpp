@@ -90,6 +90,8 @@ void BM_SaveProject(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("full.KX3"));
     Project &project = fullProject();
     const QByteArray image = recordImage(project);
+    if (!saveProject(project, path).ok())
+        return state.SkipWithError("save failed");
     runTimed(state, compressFloors(image), image.size(),
              [&] { benchmark::DoNotOptimize(saveProject(project, path).ok()); });
 }
@@ -102,6 +104,8 @@ void BM_OpenProject(benchmark::State &state)
     saveProject(project, path);
     const QByteArray image = recordImage(project);
     Project loaded;
+    if (!openProject(loaded, path).ok() || recordImage(loaded) != image)
+        return state.SkipWithError("the saved project does not open as it was");
     runTimed(state, uncompressFloors(image), image.size(),
              [&] { benchmark::DoNotOptimize(openProject(loaded, path).ok()); });
 }

@@ -58,6 +58,25 @@ std::optional<qint64> announcedGzipSize(const QByteArray &data)
     return qint64(end[-4]) | qint64(end[-3]) << 8 | qint64(end[-2]) << 16 | qint64(end[-1]) << 24;
 }
 
+GunzipOutcome gunzipInto(const QByteArray &data, char *out, qint64 size)
+{
+    if (!looksLikeGzip(data))
+        return GunzipOutcome::NotGzip;
+    std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor)
+        return GunzipOutcome::OutOfMemory;
+    size_t produced = 0;
+    // A stream holding more than size bytes ends in "insufficient space", one holding fewer or
+    // announcing another length fails its trailer check: both are damaged files.
+    const libdeflate_result result =
+        libdeflate_gzip_decompress_ex(decompressor.get(), data.constData(), size_t(data.size()),
+                                      out, size_t(size), nullptr, &produced);
+    if (result != LIBDEFLATE_SUCCESS || qint64(produced) != size)
+        return GunzipOutcome::Damaged;
+    return GunzipOutcome::Done;
+}
+
 GunzipOutcome gunzipBounded(const QByteArray &data, qint64 maxOutput, QByteArray &out)
 {
     out.clear();
@@ -66,24 +85,15 @@ GunzipOutcome gunzipBounded(const QByteArray &data, qint64 maxOutput, QByteArray
         return GunzipOutcome::NotGzip;
     if (*announced > maxOutput)
         return GunzipOutcome::TooLarge;
-    std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(
-        libdeflate_alloc_decompressor());
-    if (!decompressor)
-        return GunzipOutcome::OutOfMemory;
     try {
         out.resize(qsizetype(*announced));
     } catch (const std::bad_alloc &) {
         return GunzipOutcome::OutOfMemory;
     }
-    size_t produced = 0;
-    const libdeflate_result result =
-        libdeflate_gzip_decompress_ex(decompressor.get(), data.constData(), size_t(data.size()),
-                                      out.data(), size_t(out.size()), nullptr, &produced);
-    if (result != LIBDEFLATE_SUCCESS || qint64(produced) != *announced) {
+    const GunzipOutcome outcome = gunzipInto(data, out.data(), *announced);
+    if (outcome != GunzipOutcome::Done)
         out.clear();
-        return GunzipOutcome::Damaged;
-    }
-    return GunzipOutcome::Done;
+    return outcome;
 }
 
 QByteArray zlibGzipDeflate(const QByteArray &data, int level)

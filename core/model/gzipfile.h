@@ -26,6 +26,10 @@ std::optional<qint64> announcedGzipSize(const QByteArray &data);
 // before any large allocation; a stream holding more than it announced is damaged.
 GunzipOutcome gunzipBounded(const QByteArray &data, qint64 maxOutput, QByteArray &out);
 
+// Unpacks a whole gzip stream that must hold exactly size bytes into out (size bytes long): a
+// reader that already knows where the bytes belong needs no buffer of its own.
+GunzipOutcome gunzipInto(const QByteArray &data, char *out, qint64 size);
+
 // zlib's streaming reader of the same format; fails on a damaged stream or one larger than
 // maxOutput. It reads what any gzip writer produces, as files of earlier versions were read.
 bool gzipInflate(const QByteArray &data, qint64 maxOutput, QByteArray &out);

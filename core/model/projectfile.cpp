@@ -91,9 +91,11 @@ Result readPackedFile(const QString &path, QByteArray &packed)
     return result;
 }
 
-Result unpack(const QByteArray &packed, QByteArray &image)
+// Unpacks the stream straight into the project's records (they lie one after the other), after
+// its announced length has been judged: no buffer of the image's size is taken, and a gzip bomb
+// or a ragged image is refused before anything is unpacked.
+Result unpackInto(const QByteArray &packed, Project &project)
 {
-    // The announced length is judged before any buffer is taken for it.
     const std::optional<qint64> announced = announcedGzipSize(packed);
     if (!announced)
         return Result::failure(cause("不是工程文件 (不是 gzip 压缩数据)",
@@ -102,7 +104,9 @@ Result unpack(const QByteArray &packed, QByteArray &image)
         return Result::failure(tooLarge());
     if (*announced == 0 || *announced % kRecordBytes != 0)
         return Result::failure(notWholeRecords());
-    switch (gunzipBounded(packed, kMaxImageBytes, image)) {
+    static_assert(sizeof(PageRecord) == kPageRecordSize);
+    char *records = reinterpret_cast<char *>(&project.record(0));
+    switch (gunzipInto(packed, records, *announced)) {
     case GunzipOutcome::Done:
         return Result::success();
     case GunzipOutcome::NotGzip:
@@ -117,6 +121,39 @@ Result unpack(const QByteArray &packed, QByteArray &image)
     }
     return Result::failure(
         cause("压缩数据已损坏或不完整", "the compressed data is damaged or incomplete"));
+}
+
+// Record 0 of a file must carry both format markers.
+bool hasFormatMarkers(const char *record0)
+{
+    std::uint16_t markerWord = 0;
+    std::memcpy(&markerWord, record0 + offsetof(PageRecord, WordA) + 2 * kFormatMarkerCell, 2);
+    return static_cast<unsigned char>(record0[offsetof(PageRecord, Kind) + kFormatMarkerCell]) ==
+               kFormatMarkerByte &&
+           markerWord == kFormatMarkerWord;
+}
+
+// What Open does once the records are in place.
+void finishLoading(Project &project)
+{
+    ProjectRecord &settings = project.settings();
+    if (settings.LongA[60] == 0)
+        settings.LongA[60] = 8;
+    if (settings.LongA[63] == 0)
+        settings.LongA[63] = 8;
+    project.keepCarriedCells();
+    if (const int lowest = project.lowestPageInUse(); lowest != 0)
+        project.currentPage = lowest;
+}
+
+// Sets the format markers and writes back the carried cells, as every save does first.
+void prepareForSaving(Project &project)
+{
+    ProjectRecord &settings = project.settings();
+    settings.Kind[kFormatMarkerCell] = kFormatMarkerByte;
+    settings.WordA[kFormatMarkerCell] = kFormatMarkerWord;
+    settings.Kind[1] = project.keptKind1;
+    settings.TextA[1] = project.keptTextA1;
 }
 
 Message backupReadFailed(const QString &path, const QString &why)
@@ -162,17 +199,10 @@ int recordImageCount(const Project &project)
 
 QByteArray recordImage(Project &project)
 {
-    ProjectRecord &settings = project.settings();
-    settings.Kind[kFormatMarkerCell] = kFormatMarkerByte;
-    settings.WordA[kFormatMarkerCell] = kFormatMarkerWord;
-    settings.Kind[1] = project.keptKind1;
-    settings.TextA[1] = project.keptTextA1;
+    prepareForSaving(project);
     const int count = recordImageCount(project);
-    QByteArray image;
-    image.resize(qsizetype(kRecordBytes * count));
-    for (int n = 0; n < count; ++n)
-        std::memcpy(image.data() + kRecordBytes * n, &project.record(n), kPageRecordSize);
-    return image;
+    return QByteArray(reinterpret_cast<const char *>(&project.record(0)),
+                      qsizetype(kRecordBytes * count));
 }
 
 Result loadRecordImage(Project &project, const QByteArray &image, const QString &path)
@@ -183,24 +213,10 @@ Result loadRecordImage(Project &project, const QByteArray &image, const QString 
         return Result::failure(openFailedMessage(path, notWholeRecords()));
     if (image.size() > kMaxImageBytes)
         return Result::failure(openFailedMessage(path, tooLarge()));
-    const auto *first = reinterpret_cast<const PageRecord *>(image.constData());
-    std::uint16_t markerWord = 0;
-    std::memcpy(&markerWord,
-                image.constData() + offsetof(PageRecord, WordA) + 2 * kFormatMarkerCell, 2);
-    if (first->Kind[kFormatMarkerCell] != kFormatMarkerByte || markerWord != kFormatMarkerWord)
+    if (!hasFormatMarkers(image.constData()))
         return Result::failure(wrongVersionMessage());
-    const int count = int(image.size() / kRecordBytes);
-    for (int n = 0; n < count; ++n)
-        std::memcpy(&project.record(n), image.constData() + kRecordBytes * n, kPageRecordSize);
-
-    ProjectRecord &settings = project.settings();
-    if (settings.LongA[60] == 0)
-        settings.LongA[60] = 8;
-    if (settings.LongA[63] == 0)
-        settings.LongA[63] = 8;
-    project.keepCarriedCells();
-    if (const int lowest = project.lowestPageInUse(); lowest != 0)
-        project.currentPage = lowest;
+    std::memcpy(&project.record(0), image.constData(), size_t(image.size()));
+    finishLoading(project);
     return Result::success();
 }
 
@@ -259,22 +275,31 @@ Result saveRecordImage(const QByteArray &image, const QString &path, SaveOptions
 
 Result saveProject(Project &project, const QString &path, SaveOptions options)
 {
-    return saveRecordImage(recordImage(project), path, options);
+    // Written from the records themselves: nothing changes them while this call runs.
+    prepareForSaving(project);
+    const QByteArray view =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(&project.record(0)),
+                                qsizetype(kRecordBytes * recordImageCount(project)));
+    return saveRecordImage(view, path, options);
 }
 
 Result openProject(Project &project, const QString &path)
 {
     QByteArray packed;
     Result read = readPackedFile(path, packed);
-    QByteArray image;
+    clearAll(project);
     if (read)
-        read = unpack(packed, image);
+        read = unpackInto(packed, project);
     if (!read) {
         clearAll(project);
         return Result::failure(openFailedMessage(path, read.message()));
     }
-    packed.clear();
-    return loadRecordImage(project, image, path);
+    if (!hasFormatMarkers(reinterpret_cast<const char *>(&project.record(0)))) {
+        clearAll(project);
+        return Result::failure(wrongVersionMessage());
+    }
+    finishLoading(project);
+    return Result::success();
 }
 
 } // namespace brevix
