@@ -52,13 +52,13 @@ TEST_F(CliFixture, ReadOnlyCommandsCreateNoStores)
     const QList<QStringList> commands{
         {QStringLiteral("info"), path},
         {QStringLiteral("check"), path},
-        {QStringLiteral("render"), path, QStringLiteral("-o"), elsewhere.file(QStringLiteral("p.png"))},
+        {QStringLiteral("render"), path, QStringLiteral("-o"),
+         elsewhere.file(QStringLiteral("p.png"))},
         {QStringLiteral("macro"), QStringLiteral("list"), path},
     };
     for (const QStringList &command : commands) {
         const CliRun run = runCli(command);
-        EXPECT_EQ(run.code, 0) << command.join(' ').toStdString() << ": "
-                               << run.err.toStdString();
+        EXPECT_EQ(run.code, 0) << command.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_EQ(folderState(folder.path()), before) << command.join(' ').toStdString();
     }
 }
