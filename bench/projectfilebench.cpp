@@ -1,5 +1,6 @@
 // Save and open of a full project (240 pages of 200 elements with varied texts), in MB/s of
-// record image, beside plain zlib compress/uncompress of the same bytes at the same level.
+// record image, beside plain zlib and libdeflate alone on the same bytes at the same level.
+// Each save and open row carries its time as a ratio to both (x_plain_zlib, x_libdeflate).
 #include "model/gzipfile.h"
 #include "model/projectfile.h"
 
@@ -47,9 +48,14 @@ template <typename F> double bestOfThree(F &&f)
     return best;
 }
 
-// Times the loop body itself so the ratio to plain zlib is reported beside the throughput.
-template <typename F>
-void runTimed(benchmark::State &state, double zlibSeconds, qint64 bytes, F &&body)
+struct Floors
+{
+    double zlib = 0;
+    double libdeflate = 0;
+};
+
+// Times the loop body itself so the ratios to both floors are reported beside the throughput.
+template <typename F> void runTimed(benchmark::State &state, Floors floors, qint64 bytes, F &&body)
 {
     double total = 0;
     for (auto _ : state) {
@@ -57,41 +63,63 @@ void runTimed(benchmark::State &state, double zlibSeconds, qint64 bytes, F &&bod
         body();
         total += std::chrono::duration<double>(Clock::now() - start).count();
     }
+    const double each = total / double(state.iterations());
     state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["x_plain_zlib"] = total / double(state.iterations()) / zlibSeconds;
+    state.counters["x_plain_zlib"] = each / floors.zlib;
+    state.counters["x_libdeflate"] = each / floors.libdeflate;
+}
+
+Floors compressFloors(const QByteArray &image)
+{
+    return {bestOfThree([&] { benchmark::DoNotOptimize(zlibGzipDeflate(image, 6)); }),
+            bestOfThree([&] { benchmark::DoNotOptimize(gzipDeflate(image, 6)); })};
+}
+
+Floors uncompressFloors(const QByteArray &image)
+{
+    const QByteArray packed = gzipDeflate(image, 6);
+    QByteArray out;
+    return {
+        bestOfThree([&] { benchmark::DoNotOptimize(gzipInflate(packed, image.size(), out)); }),
+        bestOfThree([&] { benchmark::DoNotOptimize(gunzipBounded(packed, image.size(), out)); })};
 }
 
 void BM_SaveProject(benchmark::State &state)
 {
     QTemporaryDir dir;
-    WorkFolder work(dir.filePath(QStringLiteral("work")));
     const QString path = dir.filePath(QStringLiteral("full.KX3"));
     Project &project = fullProject();
     const QByteArray image = recordImage(project);
-    const double zlib = bestOfThree([&] { benchmark::DoNotOptimize(gzipDeflate(image, 6)); });
-    runTimed(state, zlib, image.size(),
-             [&] { benchmark::DoNotOptimize(saveProject(project, path, work).ok()); });
+    if (!saveProject(project, path).ok())
+        return state.SkipWithError("save failed");
+    runTimed(state, compressFloors(image), image.size(),
+             [&] { benchmark::DoNotOptimize(saveProject(project, path).ok()); });
 }
 
 void BM_OpenProject(benchmark::State &state)
 {
     QTemporaryDir dir;
-    WorkFolder work(dir.filePath(QStringLiteral("work")));
     const QString path = dir.filePath(QStringLiteral("full.KX3"));
     Project &project = fullProject();
-    saveProject(project, path, work);
+    saveProject(project, path);
     const QByteArray image = recordImage(project);
-    const QByteArray packed = gzipDeflate(image, 6);
-    QByteArray out;
-    const double zlib =
-        bestOfThree([&] { benchmark::DoNotOptimize(gzipInflate(packed, image.size(), out)); });
     Project loaded;
-    runTimed(state, zlib, image.size(),
-             [&] { benchmark::DoNotOptimize(openProject(loaded, path, work).ok()); });
+    if (!openProject(loaded, path).ok() || recordImage(loaded) != image)
+        return state.SkipWithError("the saved project does not open as it was");
+    runTimed(state, uncompressFloors(image), image.size(),
+             [&] { benchmark::DoNotOptimize(openProject(loaded, path).ok()); });
 }
 
-// The floor: zlib alone on the same bytes at the same level, no files.
+// The floors: each library alone on the same bytes at the same level, no files.
 void BM_ZlibCompress(benchmark::State &state)
+{
+    const QByteArray image = recordImage(fullProject());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zlibGzipDeflate(image, 6));
+    state.SetBytesProcessed(state.iterations() * image.size());
+}
+
+void BM_LibdeflateCompress(benchmark::State &state)
 {
     const QByteArray image = recordImage(fullProject());
     for (auto _ : state)
@@ -109,10 +137,22 @@ void BM_ZlibUncompress(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * image.size());
 }
 
+void BM_LibdeflateUncompress(benchmark::State &state)
+{
+    const QByteArray image = recordImage(fullProject());
+    const QByteArray packed = gzipDeflate(image, 6);
+    QByteArray out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gunzipBounded(packed, image.size(), out));
+    state.SetBytesProcessed(state.iterations() * image.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibCompress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateUncompress)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

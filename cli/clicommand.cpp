@@ -2,9 +2,17 @@
 
 namespace brevix::cli {
 
+QString terminalText(const Message &message, Language language)
+{
+    QString text = message.text(language);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 int reportFailure(CliContext &context, const Message &message)
 {
-    context.err << "builder-cli: " << message.text(context.language) << Qt::endl;
+    context.err << "builder-cli: " << terminalText(message, context.language) << Qt::endl;
     return ExitFailure;
 }
 

@@ -34,6 +34,10 @@ public:
     virtual int run(const QStringList &arguments, CliContext &context) = 0;
 };
 
+// A message as terminal lines. Some texts break their lines with a bare carriage return, which
+// on a terminal would write the second line over the first: every line break becomes "\n".
+QString terminalText(const Message &message, Language language);
+
 // Prints a failure in the context's language and returns ExitFailure.
 int reportFailure(CliContext &context, const Message &message);
 int reportUsage(CliContext &context, const CliCommand &command, const QString &problem);

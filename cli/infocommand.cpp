@@ -118,7 +118,7 @@ int InfoCommand::run(const QStringList &arguments, CliContext &context)
         return reportUsage(context, *this, QStringLiteral("one project file expected"));
     Project project;
     const QString path = parser.positionalArguments().first();
-    const Result opened = openProject(project, path, WorkFolder());
+    const Result opened = openProject(project, path);
     if (!opened)
         return reportFailure(context, opened.message());
     const QJsonObject info = describe(project);

@@ -1,18 +1,45 @@
 #include "newcommand.h"
 
+#include "macros/macrostore.h"
 #include "model/panelmodel.h"
 #include "model/projectfile.h"
+#include "pictures/picturestore.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 namespace brevix::cli {
+
+namespace {
+
+Message projectExistsMessage(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    return {QStringLiteral("工程文件 %1 已存在，未改动。要用新工程替换它，请加 --force "
+                           "(原文件保存为 .BAK)")
+                .arg(shown),
+            QStringLiteral("The project file %1 exists and was left alone. To replace it with a "
+                           "new project, add --force (the old file is kept as .BAK)")
+                .arg(shown)};
+}
+
+Message notAProjectFileMessage(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    return {QStringLiteral("%1 已存在且不是普通文件，未改动").arg(shown),
+            QStringLiteral("%1 exists and is not a regular file; it was left alone").arg(shown)};
+}
+
+} // namespace
 
 int NewCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("model"), QStringLiteral("panel model index"),
                       QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption(
+        {QStringLiteral("force"), QStringLiteral("replace an existing project (kept as .BAK)")});
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
     if (parser.positionalArguments().size() != 1)
@@ -23,17 +50,34 @@ int NewCommand::run(const QStringList &arguments, CliContext &context)
         return reportUsage(context, *this,
                            QStringLiteral("--model takes 0..%1").arg(kPanelModelCount - 1));
 
+    const QString path = savePathForChosen(parser.positionalArguments().first());
+    const QFileInfo existing(path);
+    if (existing.exists() || existing.isSymLink()) {
+        if (!existing.isFile())
+            return reportFailure(context, notAProjectFileMessage(path));
+        if (!parser.isSet(QStringLiteral("force")))
+            return reportFailure(context, projectExistsMessage(path));
+    }
     Project project;
     project.resetToNew();
     project.settings().WordA[0] = std::uint16_t(model);
-    const QString path = savePathForChosen(parser.positionalArguments().first());
     if (!createProjectFolder(path))
         return reportFailure(context, {QStringLiteral("无法创建文件夹 ") + path,
                                        QStringLiteral("Cannot create the folder for ") + path});
-    WorkFolder work;
-    const Result saved = saveProject(project, path, work);
-    if (!saved)
+    // As the editor's backup rule: the project replaced becomes the ".BAK".
+    SaveOptions options;
+    options.backup = existing.exists();
+    if (const Result saved = saveProject(project, path, options); !saved)
         return reportFailure(context, saved.message());
+    // The stores the editor makes for a new project: the picture library (with the system
+    // picture 0) and the macro store, each from its template. Existing ones are kept.
+    PictureStore pictures;
+    if (const Result made = pictures.ADOConnected(path); !made)
+        return reportFailure(context, made.message());
+    pictures.close();
+    MacroRows rows;
+    if (const Result made = MacroStore(path).ADOLoadFile(rows); !made)
+        return reportFailure(context, made.message());
     context.out << QDir::toNativeSeparators(path) << Qt::endl;
     return ExitOk;
 }

@@ -4,12 +4,14 @@
 
 namespace brevix::cli {
 
-// new FILE.KX3 [--model N]: a new project with page 1 "Window1", saved as the editor saves.
+// new FILE.KX3 [--model N] [--force]: a new project with page 1 "Window1", saved as the editor
+// saves, with its picture library and macro store. An existing project is replaced only with
+// --force, and then kept as ".BAK".
 class NewCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("new"); }
-    QString usage() const override { return QStringLiteral("new FILE.KX3 [--model N]"); }
+    QString usage() const override { return QStringLiteral("new FILE.KX3 [--model N] [--force]"); }
     QString summary() const override { return QStringLiteral("create a new project file"); }
     int run(const QStringList &arguments, CliContext &context) override;
 };

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build ccache g++ clang pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev libqt6sql6-sqlite
-    qt6-image-formats-plugins qt6-translations-l10n libgl-dev zlib1g-dev sqlite3
+    qt6-image-formats-plugins qt6-translations-l10n libgl-dev zlib1g-dev libdeflate-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     fonts-arphic-uming xfonts-wqy fonts-noto-cjk
     xvfb xauth xdotool imagemagick gstreamer1.0-plugins-good

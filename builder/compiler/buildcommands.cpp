@@ -111,8 +111,12 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
     if (loadBuildInputs(path, inputs))
         built = BuildDownloadImage(project, inputs);
     const WorkFolder work;
-    if (!built.ok || !work.ensureExists() || !writeBuildOutput(built, work.path())) {
-        warn(h, built.error.isEmpty() ? compilerFailedMessage() : built.error);
+    // A failed write names the file and its cause (a full disk, no permission, ...).
+    Result written = Result::failure(built.error.isEmpty() ? compilerFailedMessage() : built.error);
+    if (built.ok && work.ensureExists())
+        written = writeBuildOutput(built, work.path());
+    if (!written) {
+        warn(h, written.message());
         return PrologueOutcome::BuildFailed;
     }
     if (sizeText)

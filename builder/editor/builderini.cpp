@@ -1,11 +1,14 @@
 #include "editor/builderini.h"
 
 #include "devicelink/portchoice.h"
+#include "model/atomicfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 
 namespace brevix {
 
@@ -47,22 +50,40 @@ Language BuilderSettings::readLanguage(const QString &path)
                                                                            : Language::English;
 }
 
-bool BuilderSettings::write(const QString &path, Language language) const
+Result BuilderSettings::write(const QString &path, Language language) const
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setValue(kSection + QStringLiteral("GriddingColor"), griddingColor);
-    ini.setValue(kSection + QStringLiteral("GriX"), gridX);
-    ini.setValue(kSection + QStringLiteral("GriY"), gridY);
-    writeDownloadPort(ini, comPort);
-    ini.setValue(kSection + QStringLiteral("DownMode"), downMode);
-    ini.setValue(kSection + QStringLiteral("Language"), language == Language::Chinese);
-    ini.setValue(kSection + QStringLiteral("N23"), fontOptimisation);
-    ini.setValue(kSection + QStringLiteral("N2"), showGrid);
-    saveBackup.write(ini);
-    ini.setValue(kSection + QStringLiteral("LastFileOpenItem"), lastFileOpenItem);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return Result::failure(
+            QStringLiteral("无法创建文件夹 %1").arg(QFileInfo(shown).path()),
+            QStringLiteral("Cannot create the folder %1").arg(QFileInfo(shown).path()));
+    // The settings are composed in a private copy (keys of other versions kept) and put in place
+    // whole, so a full disk never leaves a cut Builder.ini.
+    QTemporaryDir scratch;
+    const QString draft = scratch.filePath(QStringLiteral("Builder.ini"));
+    if (!scratch.isValid() || (QFileInfo::exists(path) && !QFile::copy(path, draft)))
+        return Result::failure(QStringLiteral("无法读取 %1").arg(shown),
+                               QStringLiteral("Cannot read %1").arg(shown));
+    {
+        QSettings ini(draft, QSettings::IniFormat);
+        ini.setValue(kSection + QStringLiteral("GriddingColor"), griddingColor);
+        ini.setValue(kSection + QStringLiteral("GriX"), gridX);
+        ini.setValue(kSection + QStringLiteral("GriY"), gridY);
+        writeDownloadPort(ini, comPort);
+        ini.setValue(kSection + QStringLiteral("DownMode"), downMode);
+        ini.setValue(kSection + QStringLiteral("Language"), language == Language::Chinese);
+        ini.setValue(kSection + QStringLiteral("N23"), fontOptimisation);
+        ini.setValue(kSection + QStringLiteral("N2"), showGrid);
+        saveBackup.write(ini);
+        ini.setValue(kSection + QStringLiteral("LastFileOpenItem"), lastFileOpenItem);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return Result::failure(writeFailedMessage(path, EIO));
+    }
+    QFile composed(draft);
+    if (!composed.open(QIODevice::ReadOnly))
+        return Result::failure(writeFailedMessage(path, EIO));
+    return writeFileAtomically(path, composed.readAll());
 }
 
 QString BuilderSettings::defaultPath()

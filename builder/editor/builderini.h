@@ -27,7 +27,8 @@ struct BuilderSettings
     static BuilderSettings read(const QString &path);
     // The interface language kept under "Language" (Chinese when absent).
     static Language readLanguage(const QString &path);
-    bool write(const QString &path, Language language) const;
+    // Builder.ini replaced whole; a failure keeps the previous file and names the cause.
+    Result write(const QString &path, Language language) const;
 
     // ~/.config/Brevix/Builder.ini (the folder is created when written).
     static QString defaultPath();

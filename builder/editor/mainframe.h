@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editorsession.h"
+#include "model/projectsaver.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -49,7 +50,11 @@ public:
     // File commands.
     void New();
     void Open();
+    // Starts the save (on a worker thread, from a copy of the records); false when no path
+    // was chosen. The outcome is shown when the save ends.
     bool Save();
+    // Waits for a save that is still being written and gives its outcome.
+    Result waitForSave() { return m_saver.wait(); }
     void SaveAs();
     void OpenRecent();
     void OpenExample();
@@ -164,6 +169,7 @@ private:
     QString m_commandLine;
     QString m_recentAtStart;
     bool m_rebuildingTree = false;
+    ProjectSaver m_saver; // last: destroyed first, after the save it may be running
 };
 
 } // namespace brevix

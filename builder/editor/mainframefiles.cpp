@@ -132,7 +132,7 @@ bool MainFrame::loadProject(const QString &path)
 {
     setStatusText(0, QStringLiteral(" To Decompress the file, please wait......"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result result = openProject(project(), path, m_session.work);
+    const Result result = openProject(project(), path);
     QApplication::restoreOverrideCursor();
     if (!result.ok()) {
         QMessageBox::warning(this, kBuilderTitle, m_session.text(result.message()));
@@ -172,19 +172,22 @@ bool MainFrame::Save()
         m_session.openPictureLibrary(path);
         m_saveAs = false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setStatusText(0, QStringLiteral(" Start the compressed file, please wait......"));
+    setStatusText(0, m_session.text(QStringLiteral(" 正在保存..."), QStringLiteral(" saving...")));
     SaveOptions options;
     options.backup = m_session.settings.saveBackup.backupOnSave;
-    const Result result = saveProject(project(), path, m_session.work, options);
-    QApplication::restoreOverrideCursor();
-    if (!result.ok()) {
-        // The project stays marked as changed: nothing was lost and Save can be tried again.
-        QMessageBox::warning(this, kBuilderTitle, m_session.text(result.message()));
-        return false;
-    }
+    // The records are copied now and written on a worker thread, so editing goes on. Save is
+    // disabled meanwhile as before; an edit made during the save enables it again.
     m_session.setModified(false);
-    setStatusText(0, QStringLiteral(" The compressed file success"));
+    m_saver.start(project(), path, options, [this](const Result &result) {
+        if (!result.ok()) {
+            // The project stays marked as changed: nothing was lost and Save can be tried again.
+            m_session.setModified(true);
+            setStatusText(0, QString());
+            QMessageBox::warning(this, kBuilderTitle, m_session.text(result.message()));
+            return;
+        }
+        setStatusText(0, QStringLiteral(" The compressed file success"));
+    });
     return true;
 }
 
@@ -243,7 +246,7 @@ bool MainFrame::QueryClose()
         if (answer == QMessageBox::Cancel)
             return false;
         // A save that was cancelled or failed keeps the program open, so no change is lost.
-        if (answer == QMessageBox::Yes && !Save())
+        if (answer == QMessageBox::Yes && !(Save() && m_saver.wait().ok()))
             return false;
     } else {
         const auto answer =
@@ -263,7 +266,8 @@ void MainFrame::writeSettings()
     const QString &path = m_session.projectPath;
     s.lastFileOpenItem = (!path.isEmpty() && path != kUnsavedProjectPath) ? recentItemCaption(path)
                                                                           : m_recentAtStart;
-    s.write(m_settingsPath, language());
+    if (const Result written = s.write(m_settingsPath, language()); !written)
+        QMessageBox::warning(this, kBuilderTitle, m_session.text(written.message()));
 }
 
 } // namespace brevix

@@ -7,24 +7,21 @@
 
 #include "editor/editorwiring.h"
 #include "language/languagedump.h"
+#include "model/atomicfile.h"
 #include "model/workfolder.h"
 #include "text/interfacelanguage.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-bool writeLines(const QString &path, const QStringList &lines)
+brevix::Result writeLines(const QString &path, const QStringList &lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-    return file.commit();
+    return brevix::writeFileAtomically(path, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 } // namespace
@@ -48,10 +45,13 @@ int main(int argc, char *argv[])
     const QStringList english =
         brevix::translateLanguageLines(chinese, brevix::readDictionary(args.at(2)), &missing);
     QDir().mkpath(args.at(1));
-    if (!writeLines(QDir(args.at(1)).filePath(QStringLiteral("apchs.ini")), chinese) ||
-        !writeLines(QDir(args.at(1)).filePath(QStringLiteral("apeng.ini")), english)) {
-        std::fprintf(stderr, "builder-langtool: cannot write into %s\n", qPrintable(args.at(1)));
-        return 2;
+    for (const auto &[name, lines] : {std::pair{QStringLiteral("apchs.ini"), chinese},
+                                      std::pair{QStringLiteral("apeng.ini"), english}}) {
+        const brevix::Result written = writeLines(QDir(args.at(1)).filePath(name), lines);
+        if (!written) {
+            std::fprintf(stderr, "builder-langtool: %s\n", qPrintable(written.message().en));
+            return 2;
+        }
     }
     for (const QString &text : missing)
         std::fprintf(stderr, "builder-langtool: no English text for \"%s\"\n", qPrintable(text));

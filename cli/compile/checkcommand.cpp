@@ -22,6 +22,7 @@ int CheckCommand::run(const QStringList &arguments, CliContext &context)
     const Result done = openAndCheck(*path, project, check);
     if (!done)
         return reportFailure(context, done.message());
+    addBuildFindings(*path, project, check);
     if (parser.isSet(QStringLiteral("json")))
         context.out
             << QJsonDocument(checkToJson(check, context.language)).toJson(QJsonDocument::Indented);

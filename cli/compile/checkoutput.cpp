@@ -1,5 +1,6 @@
 #include "checkoutput.h"
 
+#include "compiler/kxbuilder.h"
 #include "model/projectfile.h"
 #include "settings/settingsrules.h"
 
@@ -7,9 +8,29 @@
 
 namespace brevix::cli {
 
+namespace {
+
+Message initialPageMissingMessage(int n)
+{
+    return {QStringLiteral("您设置的初始(主控)画面号: [%1] 不存在！请检查或重新设置...").arg(n),
+            QStringLiteral("Your initial settings ( Master ) screen number: [%1] Does not "
+                           "exist！Please check or to Set up...")
+                .arg(n)};
+}
+
+CheckRow projectRow(CheckSeverity severity, const Message &message)
+{
+    CheckRow row;
+    row.severity = severity;
+    row.message = message;
+    return row;
+}
+
+} // namespace
+
 Result openAndCheck(const QString &path, Project &project, CheckResult &check)
 {
-    const Result opened = openProject(project, path, WorkFolder());
+    const Result opened = openProject(project, path);
     if (!opened)
         return opened;
     DeviceDatabase database;
@@ -18,7 +39,25 @@ Result openAndCheck(const QString &path, Project &project, CheckResult &check)
         return db;
     const DeviceLists lists = loadDeviceLists(database, project.settings());
     check = StartCheck(project, lists);
+    // A build starts only from a page that exists.
+    const int start = int(project.settings().LongA[3]);
+    if (!project.PageExists(start))
+        check.rows.push_back(projectRow(CheckSeverity::Error, initialPageMissingMessage(start)));
     return Result::success();
+}
+
+void addBuildFindings(const QString &path, const Project &project, CheckResult &check)
+{
+    BuildInputs inputs;
+    if (const Result loaded = loadBuildInputs(path, inputs); !loaded) {
+        check.rows.push_back(projectRow(CheckSeverity::Error, loaded.message()));
+        return;
+    }
+    const BuildResult built = BuildDownloadImage(project, inputs);
+    if (!built.ok)
+        check.rows.push_back(projectRow(CheckSeverity::Error, built.error));
+    for (const Message &note : built.notes)
+        check.rows.push_back(projectRow(CheckSeverity::Warning, note));
 }
 
 namespace {
@@ -33,17 +72,17 @@ QString severityName(CheckSeverity s)
 void printCheckRows(QTextStream &out, const CheckResult &check, Language language)
 {
     if (check.keyCellsLowered > 0)
-        out << keyLedCellsMessage().text(language) << "\n";
+        out << terminalText(keyLedCellsMessage(), language) << "\n";
     for (const CheckRow &row : check.rows) {
         out << severityName(row.severity) << "\t" << row.pageCaption << "\t"
             << row.typeName.text(language) << "\t"
             << (row.slot >= 0 ? QString::number(row.slot) : QString()) << "\t"
-            << row.message.text(language) << "\n";
+            << terminalText(row.message, language) << "\n";
     }
     const int errors = check.errorCount();
     if (errors > 0) {
-        out << errorListLabel(errors).text(language) << "\n"
-            << errorSummaryMessage(errors).text(language) << "\n";
+        out << terminalText(errorListLabel(errors), language) << "\n"
+            << terminalText(errorSummaryMessage(errors), language) << "\n";
     } else {
         out << (language == Language::Chinese ? QStringLiteral("检查通过, 没有错误")
                                               : QStringLiteral("Check passed: no errors"));
@@ -60,15 +99,16 @@ QJsonObject checkToJson(const CheckResult &check, Language language)
 {
     QJsonArray rows;
     for (const CheckRow &row : check.rows) {
-        rows.append(QJsonObject{{QStringLiteral("severity"), severityName(row.severity)},
-                                {QStringLiteral("page"), row.page},
-                                {QStringLiteral("caption"), row.pageCaption},
-                                {QStringLiteral("kind"), row.kind},
-                                {QStringLiteral("type"), row.typeName.text(language)},
-                                {QStringLiteral("slot"), row.slot},
-                                {QStringLiteral("message"), row.message.text(language)},
-                                {QStringLiteral("messageZh"), row.message.zh},
-                                {QStringLiteral("messageEn"), row.message.en}});
+        rows.append(QJsonObject{
+            {QStringLiteral("severity"), severityName(row.severity)},
+            {QStringLiteral("page"), row.page},
+            {QStringLiteral("caption"), row.pageCaption},
+            {QStringLiteral("kind"), row.kind},
+            {QStringLiteral("type"), row.typeName.text(language)},
+            {QStringLiteral("slot"), row.slot},
+            {QStringLiteral("message"), terminalText(row.message, language)},
+            {QStringLiteral("messageZh"), terminalText(row.message, Language::Chinese)},
+            {QStringLiteral("messageEn"), terminalText(row.message, Language::English)}});
     }
     return QJsonObject{{QStringLiteral("errors"), check.errorCount()},
                        {QStringLiteral("warnings"), check.warningCount()},

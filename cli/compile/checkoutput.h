@@ -10,9 +10,13 @@
 
 namespace brevix::cli {
 
-// Opens the project and the device database and runs the compile check on it; a failure
-// message when either cannot be read.
+// Opens the project and the device database and runs the compile check on it, adding a start
+// page that does not exist as an error; a failure message when either cannot be read.
 Result openAndCheck(const QString &path, Project &project, CheckResult &check);
+// Builds the image without writing it and adds what the build refuses (an image above 150 KB, a
+// page number that is not a number, ...) as errors and what it would leave out as warnings, so
+// the check finds everything compile refuses.
+void addBuildFindings(const QString &path, const Project &project, CheckResult &check);
 
 void printCheckRows(QTextStream &out, const CheckResult &check, Language language);
 QJsonObject checkToJson(const CheckResult &check, Language language);

@@ -7,18 +7,13 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace brevix::cli {
 
 namespace {
-
-Message initialPageMissingMessage(int n)
-{
-    return {QStringLiteral("您设置的初始(主控)画面号: [%1] 不存在！\n请检查或重新设置...").arg(n),
-            QStringLiteral("Your initial settings ( Master ) screen number: [%1] Does not "
-                           "exist！\nPlease check or to Set up...")
-                .arg(n)};
-}
 
 Message noSpiPicturesMessage()
 {
@@ -35,6 +30,23 @@ Message spiSkippedMessage(const QStringList &candidates)
                 .arg(candidates.join(QLatin1Char(' ')))};
 }
 
+Message problemsSummary(std::size_t count)
+{
+    return {QStringLiteral("编译发现 %1 个问题, 生成的文件不完整").arg(count),
+            QStringLiteral("The build found %1 problem(s); the output is incomplete").arg(count)};
+}
+
+QJsonArray messagesToJson(const std::vector<Message> &messages, Language language)
+{
+    QJsonArray array;
+    for (const Message &m : messages)
+        array.append(
+            QJsonObject{{QStringLiteral("message"), terminalText(m, language)},
+                        {QStringLiteral("messageZh"), terminalText(m, Language::Chinese)},
+                        {QStringLiteral("messageEn"), terminalText(m, Language::English)}});
+    return array;
+}
+
 } // namespace
 
 int CompileCommand::run(const QStringList &arguments, CliContext &context)
@@ -46,6 +58,7 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     parser.addOption({QStringLiteral("spi"), QStringLiteral("also build SPI.bin")});
     parser.addOption({QStringLiteral("no-check"), QStringLiteral("skip the compile check")});
     parser.addOption({QStringLiteral("report"), QStringLiteral("print the size budget")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("print the outcome as JSON")});
     int exitCode = ExitOk;
     const std::optional<QString> projectPath =
         parseProjectCommand(parser, arguments, context, *this, exitCode);
@@ -53,10 +66,18 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
         return exitCode;
     const Language language = context.language;
     const QString path = *projectPath;
+    const bool json = parser.isSet(QStringLiteral("json"));
+    QJsonObject outcome{{QStringLiteral("project"), QDir::toNativeSeparators(path)},
+                        {QStringLiteral("written"), false}};
+    const auto printJson = [&] {
+        if (json)
+            context.out << QJsonDocument(outcome).toJson(QJsonDocument::Indented);
+        context.out.flush();
+    };
 
     Project project;
     if (parser.isSet(QStringLiteral("no-check"))) {
-        const Result opened = openProject(project, path, WorkFolder());
+        const Result opened = openProject(project, path);
         if (!opened)
             return reportFailure(context, opened.message());
     } else {
@@ -66,11 +87,10 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
             return reportFailure(context, done.message());
         if (check.hasErrors() || check.keyCellsLowered > 0 || check.warningCount() > 0)
             printCheckRows(context.err, check, language);
-        if (check.hasErrors())
-            return ExitFindings;
-        if (!project.PageExists(project.settings().LongA[3])) {
-            context.err << initialPageMissingMessage(project.settings().LongA[3]).text(language)
-                        << Qt::endl;
+        if (json)
+            outcome.insert(QStringLiteral("check"), checkToJson(check, language));
+        if (check.hasErrors()) {
+            printJson();
             return ExitFindings;
         }
     }
@@ -82,17 +102,23 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     BuildOptions options;
     options.spi = parser.isSet(QStringLiteral("spi"));
     const BuildResult result = BuildDownloadImage(project, inputs, options);
-    for (const Message &note : result.notes)
-        context.err << note.text(language) << Qt::endl;
+    // Every note is something the panel will miss: the build goes on, but does not pass.
+    const std::vector<Message> &problems = result.notes;
+    for (const Message &problem : problems)
+        context.err << terminalText(problem, language) << Qt::endl;
     if (!result.spiCandidates.isEmpty() && !options.spi)
-        context.err << spiSkippedMessage(result.spiCandidates).text(language) << Qt::endl;
+        context.err << terminalText(spiSkippedMessage(result.spiCandidates), language) << Qt::endl;
     if (options.spi && result.spiCandidates.isEmpty())
-        context.err << noSpiPicturesMessage().text(language) << Qt::endl;
+        context.err << terminalText(noSpiPicturesMessage(), language) << Qt::endl;
     if (parser.isSet(QStringLiteral("report")))
         printSizeReport(context.out, project, result, language);
+    outcome.insert(QStringLiteral("problems"), messagesToJson(problems, language));
+    outcome.insert(QStringLiteral("kxBytes"), qint64(result.imageSize));
     if (!result.ok) {
-        context.err << result.error.text(language) << Qt::endl
-                    << compileFailedMessage().text(language) << Qt::endl;
+        context.err << terminalText(result.error, language) << Qt::endl
+                    << terminalText(compileFailedMessage(), language) << Qt::endl;
+        outcome.insert(QStringLiteral("error"), terminalText(result.error, language));
+        printJson();
         return ExitFindings;
     }
     const QString folder =
@@ -100,8 +126,28 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     const Result written = writeBuildOutput(result, folder);
     if (!written)
         return reportFailure(context, written.message());
-    context.out << result.sizeText << Qt::endl;
-    return ExitOk;
+
+    outcome.insert(QStringLiteral("written"), true);
+    outcome.insert(QStringLiteral("kx"),
+                   QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("KX.bin"))));
+    if (result.spiBuilt) {
+        outcome.insert(QStringLiteral("spi"),
+                       QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("SPI.bin"))));
+        outcome.insert(QStringLiteral("spiBytes"), qint64(result.spi.size()));
+    }
+    outcome.insert(QStringLiteral("sizeText"), result.sizeText);
+    if (!problems.empty())
+        context.err << terminalText(problemsSummary(problems.size()), language) << Qt::endl;
+    if (parser.isSet(QStringLiteral("report")) && !problems.empty()) {
+        context.out << terminalText(problemsSummary(problems.size()), language) << ":\n";
+        for (const Message &problem : problems)
+            context.out << "  " << terminalText(problem, language) << "\n";
+    }
+    if (json)
+        printJson();
+    else
+        context.out << result.sizeText << Qt::endl;
+    return problems.empty() ? ExitOk : ExitFindings;
 }
 
 } // namespace brevix::cli

@@ -1,12 +1,13 @@
 #include "render/rendercommand.h"
 
+#include "model/atomicfile.h"
 #include "model/projectfile.h"
 #include "render/pagerenderer.h"
 #include "render/storepictures.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QSaveFile>
 
 namespace brevix::cli {
 
@@ -77,7 +78,7 @@ int RenderCommand::run(const QStringList &arguments, CliContext &context)
     request.options.interfaceLanguage = context.language;
 
     Project project;
-    const Result opened = openProject(project, request.projectPath, WorkFolder());
+    const Result opened = openProject(project, request.projectPath);
     if (!opened)
         return reportFailure(context, opened.message());
     const int page = request.page != 0 ? request.page : project.lowestPageInUse();
@@ -89,10 +90,12 @@ int RenderCommand::run(const QStringList &arguments, CliContext &context)
     installPanelFonts();
     const QImage image = renderPage(project, page, request.options);
 
-    QSaveFile file(request.outputPath);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
-        !file.commit())
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return reportFailure(context, writeFailed(request.outputPath));
+    if (const Result written = writeFileAtomically(request.outputPath, png); !written)
+        return reportFailure(context, written.message());
     context.out << QDir::toNativeSeparators(request.outputPath) << " " << image.width() << "x"
                 << image.height() << Qt::endl;
     return ExitOk;

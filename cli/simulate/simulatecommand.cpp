@@ -1,10 +1,16 @@
 #include "simulatecommand.h"
 
+#include "compiler/kxlayout.h"
+#include "model/atomicfile.h"
+
 #include "simulator/elementvalues.h"
 #include "simulator/panelface.h"
 #include "simulator/simulatorsession.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,10 +43,64 @@ std::optional<Assignment> parseAssignment(const QString &text)
     return a;
 }
 
+std::uint32_t u32At(const QByteArray &bytes, qsizetype at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// What every image the builder writes has: the settings header with its marker, the two area
+// offsets inside the file, and a page marker where the first page block is announced.
+bool looksLikeDownloadImage(const QByteArray &bytes)
+{
+    if (bytes.size() <= kx::kPageCount)
+        return false;
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    if (byte(kx::kMarker) != 0x16 || byte(kx::kMarker + 1) != 0xE9)
+        return false;
+    for (int field : {kx::kPictureAreaOffset, kx::kAlarmTableOffset}) {
+        const std::uint32_t offset = u32At(bytes, field);
+        if (offset < std::uint32_t(kx::kFirstPageBlock) || offset > std::uint32_t(bytes.size()))
+            return false;
+    }
+    if (byte(kx::kPageCount) == 0)
+        return true;
+    if (bytes.size() < kx::kFirstPageBlock + 6)
+        return false;
+    return std::equal(std::begin(kx::kPageMarker), std::end(kx::kPageMarker),
+                      bytes.constData() + kx::kFirstPageBlock,
+                      [](std::uint8_t a, char b) { return a == static_cast<unsigned char>(b); });
+}
+
 int reportNotice(CliContext &context, const sim::Notice &notice)
 {
-    context.err << "builder-cli: " << notice.text.text(context.language) << Qt::endl;
+    context.err << "builder-cli: " << terminalText(notice.text, context.language) << Qt::endl;
     return ExitFailure;
+}
+
+// The image as the simulator reads it, refused with the file's name when it is missing, not a
+// regular file (a pipe would block for ever) or not laid out as a download image.
+Result loadImage(const QString &path, sim::DownloadImage &image)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Result::failure(QStringLiteral("找不到文件 %1 ！").arg(shown),
+                               QStringLiteral("The file %1 does not exist!").arg(shown));
+    if (!info.isFile())
+        return Result::failure(QStringLiteral("%1 不是普通文件 ！").arg(shown),
+                               QStringLiteral("%1 is not a regular file!").arg(shown));
+    if (const Result loaded = sim::DownloadImage::load(path, image); !loaded) {
+        const Message why = loaded.message();
+        return Result::failure(QStringLiteral("%1: %2").arg(shown, why.zh),
+                               QStringLiteral("%1: %2").arg(shown, why.en));
+    }
+    if (!looksLikeDownloadImage(image.bytes()))
+        return Result::failure(QStringLiteral("%1 不是下载映像文件 (KX.bin) ！").arg(shown),
+                               QStringLiteral("%1 is not a download image (KX.bin)!").arg(shown));
+    return Result::success();
 }
 
 QJsonObject dumpPage(const sim::SimulatorSession &session)
@@ -134,8 +194,8 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     }
 
     sim::DownloadImage image;
-    const Result loaded = sim::DownloadImage::load(parser.positionalArguments().first(), image);
-    if (!loaded)
+    const QString imagePath = parser.positionalArguments().first();
+    if (const Result loaded = loadImage(imagePath, image); !loaded)
         return reportFailure(context, loaded.message());
     sim::RegisterMemory memory;
     sim::SimulatorSession session(memory);
@@ -160,7 +220,8 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
         if (target >= 0) {
             const sim::Notice notice = session.funKeyManage(slot);
             if (!notice.isEmpty())
-                context.err << "builder-cli: " << notice.text.text(context.language) << Qt::endl;
+                context.err << "builder-cli: " << terminalText(notice.text, context.language)
+                            << Qt::endl;
         }
         session.page()->refresh();
     }
@@ -169,7 +230,8 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     for (int i = 1; i <= ticks; ++i) {
         const sim::Notice notice = session.tick100ms();
         if (!notice.isEmpty())
-            context.err << "builder-cli: " << notice.text.text(context.language) << Qt::endl;
+            context.err << "builder-cli: " << terminalText(notice.text, context.language)
+                        << Qt::endl;
         if (i % 5 == 0)
             session.tick500ms();
         if (i % 10 == 0)
@@ -186,10 +248,13 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
             output = sim::renderFace(sim::faceLayout(session.displaySize()), state, &pageImage);
         }
         const QString path = parser.value(QStringLiteral("o"));
-        if (!output.save(path, "PNG")) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !output.save(&buffer, "PNG"))
             return reportFailure(context, {QStringLiteral("无法写入 ") + path,
                                            QStringLiteral("Cannot write ") + path});
-        }
+        if (const Result written = writeFileAtomically(path, png); !written)
+            return reportFailure(context, written.message());
     }
     if (parser.isSet(QStringLiteral("dump")))
         context.out << QJsonDocument(dumpPage(session)).toJson(QJsonDocument::Indented);

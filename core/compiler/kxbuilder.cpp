@@ -8,8 +8,10 @@
 #include "pictures/picturestore.h"
 #include "pictures/rgb565.h"
 
+#include "macros/macrostore.h"
+#include "model/atomicfile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 namespace brevix {
 
@@ -133,6 +135,7 @@ BuildResult BuildDownloadImage(const Project &project, const BuildInputs &inputs
                                const BuildOptions &options)
 {
     BuildResult result;
+    result.notes = inputs.problems;
     ImageWriter image(kx::kImageLimit);
     const ProjectRecord &settings = project.settings();
     const int protocol = settings.Height[0];
@@ -194,41 +197,48 @@ BuildResult BuildDownloadImage(const Project &project, const BuildInputs &inputs
     return result;
 }
 
+namespace {
+
+Message macroStoreUnreadableMessage(const QString &storePath, const Message &cause)
+{
+    const QString shown = QDir::toNativeSeparators(storePath);
+    return {
+        QStringLiteral("宏存储 %1 无法读取，时钟宏未编入目标文件 ！原因：%2").arg(shown, cause.zh),
+        QStringLiteral("The macro store %1 cannot be read; the clock macro was left out of the "
+                       "image! Cause: %2")
+            .arg(shown, cause.en)};
+}
+
+} // namespace
+
 Result loadBuildInputs(const QString &projectPath, BuildInputs &inputs)
 {
     inputs = BuildInputs{};
     const Result pictures = readPicturesForCompile(projectPath, inputs.pictures);
     if (!pictures)
         return pictures;
-    inputs.macro = ChangeMacCmd(projectPath);
+    const MacroStore store(projectPath);
+    MacroRows rows;
+    if (const Result read = store.readRows(rows); !read) {
+        rows.clear();
+        inputs.problems.push_back(macroStoreUnreadableMessage(store.path(), read.message()));
+    }
+    inputs.macro = ChangeMacCmd(rows);
     return Result::success();
 }
-
-namespace {
-
-Result writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Result::failure(
-            QStringLiteral("无法写入 %1 ！").arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("Cannot write %1!").arg(QDir::toNativeSeparators(path)));
-    return Result::success();
-}
-
-} // namespace
 
 Result writeBuildOutput(const BuildResult &result, const QString &folder)
 {
     if (!result.ok)
         return Result::failure(result.error);
+    const QString shown = QDir::toNativeSeparators(folder);
     if (!QDir().mkpath(folder))
-        return Result::failure(QStringLiteral("无法创建文件夹 %1 ！").arg(folder),
-                               QStringLiteral("Cannot create the folder %1!").arg(folder));
-    const Result kx = writeWhole(QDir(folder).filePath(QStringLiteral("KX.bin")), result.kx);
-    if (!kx || !result.spiBuilt)
-        return kx;
-    return writeWhole(QDir(folder).filePath(QStringLiteral("SPI.bin")), result.spi);
+        return Result::failure(QStringLiteral("无法创建文件夹 %1 ！").arg(shown),
+                               QStringLiteral("Cannot create the folder %1!").arg(shown));
+    const QDir dir(folder);
+    return writeFilesTogether(
+        {{dir.filePath(QStringLiteral("KX.bin")), &result.kx},
+         {dir.filePath(QStringLiteral("SPI.bin")), result.spiBuilt ? &result.spi : nullptr}});
 }
 
 int applyLampTextDefaults(Project &project)

@@ -18,10 +18,12 @@ struct BuildInputs
 {
     PictureRows pictures;
     MacroArea macro;
+    std::vector<Message> problems; // what the build will miss (a macro store it cannot read)
 };
 
 // Reads the inputs that belong to the project file at projectPath (its ".PIC" and ".M"; a
-// missing store counts as empty). A library that exists but cannot be read is a failure.
+// missing store counts as empty). A library that exists but cannot be read is a failure; a macro
+// store that cannot be read leaves the clock macro out and is named in problems.
 Result loadBuildInputs(const QString &projectPath, BuildInputs &inputs);
 
 struct BuildOptions
@@ -61,11 +63,13 @@ struct BuildResult
     QByteArray kx;  // the whole KX.bin when ok
     QByteArray spi; // SPI.bin when it was requested and built
     bool spiBuilt = false;
-    QStringList spiCandidates;  // "55.bmp" lines: pictures numbered 50 and above
-    qsizetype imageSize = 0;    // KX.bin's size, also when it was refused
-    QString sizeText;           // "N KB" and " / SPI: M KB"
-    Message error;              // why ok is false
-    std::vector<Message> notes; // warnings that did not stop the build
+    QStringList spiCandidates; // "55.bmp" lines: pictures numbered 50 and above
+    qsizetype imageSize = 0;   // KX.bin's size, also when it was refused
+    QString sizeText;          // "N KB" and " / SPI: M KB"
+    Message error;             // why ok is false
+    // What the image misses although it was built: a macro left out, a picture skipped, an SPI
+    // image given up. The build goes on, but its output is not all the project holds.
+    std::vector<Message> notes;
     SizeReport report;
 };
 
@@ -75,7 +79,10 @@ struct BuildResult
 BuildResult BuildDownloadImage(const Project &project, const BuildInputs &inputs,
                                const BuildOptions &options = {});
 
-// Writes KX.bin (and SPI.bin when built) into folder, each replaced only once complete.
+// Writes KX.bin and SPI.bin into folder as one set: both are complete on disk before either
+// replaces its predecessor, and an SPI.bin of an earlier build is removed when this build has
+// none, so the folder never pairs files of two builds. Any failure leaves the folder as it was
+// and names the file and the cause.
 Result writeBuildOutput(const BuildResult &result, const QString &folder);
 
 // Empty lamp texts become "0" and "1" in the project, as a build shows them; returns how many

@@ -1,5 +1,7 @@
 #include "devicelink/customerpackage.h"
 
+#include "model/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,22 @@ QString updateProgramPath()
     return beside;
 }
 
+namespace {
+
+Result readWhole(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.isOpen() && file.error() == QFileDevice::NoError)
+        return Result::success();
+    return Result::failure(
+        QStringLiteral("无法读取 %1 ！原因：%2").arg(path, file.errorString()),
+        QStringLiteral("Cannot read %1! Cause: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
 Result buildCustomerPackage(const QString &folder, const QString &programPath,
                             const QString &imagePath)
 {
@@ -30,6 +48,12 @@ Result buildCustomerPackage(const QString &folder, const QString &programPath,
     if (!QFileInfo(programPath).isFile())
         return Result::failure(QStringLiteral("找不到更新程序 %1").arg(programPath),
                                QStringLiteral("Update program %1 not found").arg(programPath));
+    QByteArray program;
+    QByteArray image;
+    if (Result read = readWhole(programPath, program); !read)
+        return read;
+    if (Result read = readWhole(imagePath, image); !read)
+        return read;
     const QDir dir(folder);
     const bool created = !dir.exists();
     if (!QDir().mkpath(folder))
@@ -37,18 +61,19 @@ Result buildCustomerPackage(const QString &folder, const QString &programPath,
                                QStringLiteral("Cannot create folder %1").arg(folder));
     const QString programTarget = dir.filePath(QFileInfo(programPath).fileName());
     const QString imageTarget = dir.filePath(kPackageImageName);
-    QFile::remove(programTarget);
-    QFile::remove(imageTarget);
-    if (QFile::copy(programPath, programTarget) && QFile::copy(imagePath, imageTarget)) {
-        QFile::setPermissions(programTarget, QFile::permissions(programPath));
-        return Result::success();
+    // Both files complete before either replaces an older package's, so a package is never
+    // half old and half new, and a failure leaves the older one as it was.
+    if (Result written = writeFilesTogether({{programTarget, &program}, {imageTarget, &image}});
+        !written) {
+        if (created)
+            QDir().rmdir(folder);
+        return written;
     }
-    QFile::remove(programTarget);
-    QFile::remove(imageTarget);
-    if (created)
-        QDir().rmdir(folder);
-    return Result::failure(QStringLiteral("无法写入 %1").arg(folder),
-                           QStringLiteral("Cannot write into %1").arg(folder));
+    if (!QFile::setPermissions(programTarget, QFile::permissions(programPath)))
+        return Result::failure(
+            QStringLiteral("无法设置 %1 为可执行文件").arg(programTarget),
+            QStringLiteral("Cannot make %1 an executable program").arg(programTarget));
+    return Result::success();
 }
 
 } // namespace brevix

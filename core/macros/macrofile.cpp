@@ -2,10 +2,10 @@
 
 #include "macros/macrofilecheck.h"
 #include "macros/macrostore.h"
+#include "model/atomicfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
@@ -93,10 +93,8 @@ Result exportMacroFile(const QString &chosen, const MacroRows &rows, QString *wr
     if (Result checked = checkMacroLabels(rows); !checked)
         return checked;
     const QString path = macroExportPath(chosen);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(macroFileBytes(rows)) < 0 || !file.commit())
-        return Result::failure(QStringLiteral("无法写入文件 %1 ！").arg(path),
-                               QStringLiteral("Cannot write the file %1!").arg(path));
+    if (Result written = writeFileAtomically(path, macroFileBytes(rows)); !written)
+        return written;
     if (writtenPath)
         *writtenPath = path;
     return Result::success();

@@ -1,7 +1,8 @@
 #include "model/clipboardtransfer.h"
 
+#include "model/atomicfile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 namespace brevix {
@@ -77,16 +78,9 @@ std::optional<Announcement> parseAnnouncement(const QString &text)
 Result writeTransferFile(const WorkFolder &work, const PageRecord &page)
 {
     work.ensureExists();
-    QSaveFile file(work.file(kClipboardRecordFile));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char *>(&page), qint64(kPageRecordSize)) !=
-            qint64(kPageRecordSize) ||
-        !file.commit()) {
-        return Result::failure(
-            QStringLiteral("无法写入剪贴板文件 %1").arg(file.fileName()),
-            QStringLiteral("Cannot write the clipboard file %1").arg(file.fileName()));
-    }
-    return Result::success();
+    return writeFileAtomically(
+        work.file(kClipboardRecordFile),
+        QByteArray(reinterpret_cast<const char *>(&page), qsizetype(kPageRecordSize)));
 }
 
 Result readTransferFile(const WorkFolder &work, PageRecord &into)

@@ -1,6 +1,8 @@
 #include "model/gzipfile.h"
 
-#include <QFile>
+#include <libdeflate.h>
+#include <memory>
+#include <new>
 #include <zlib.h>
 
 namespace brevix {
@@ -8,37 +10,93 @@ namespace brevix {
 namespace {
 
 constexpr int kGzipWindowBits = 15 + 16; // zlib's way of asking for a gzip wrapper
+constexpr qsizetype kGzipMinimum = 18;   // 10-byte header, an empty block, 8-byte trailer
 
-Message ioFailure(const QString &path)
+struct CompressorFree
 {
-    return {QStringLiteral("无法读写文件 %1").arg(path),
-            QStringLiteral("Cannot read or write the file %1").arg(path)};
-}
+    void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
+};
+struct DecompressorFree
+{
+    void operator()(libdeflate_decompressor *d) const { libdeflate_free_decompressor(d); }
+};
 
-bool readAll(const QString &path, QByteArray &out)
+bool looksLikeGzip(const QByteArray &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    out = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
-// The destinations are working files, rewritten on every use: no need to sync them to disk.
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(data) != data.size())
-        return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return data.size() >= kGzipMinimum && static_cast<unsigned char>(data[0]) == 0x1F &&
+           static_cast<unsigned char>(data[1]) == 0x8B && data[2] == 8;
 }
 
 } // namespace
 
 QByteArray gzipDeflate(const QByteArray &data, int level)
+{
+    std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
+        libdeflate_alloc_compressor(level));
+    if (!compressor)
+        return {};
+    QByteArray out;
+    try {
+        out.resize(
+            qsizetype(libdeflate_gzip_compress_bound(compressor.get(), size_t(data.size()))));
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+    const size_t written = libdeflate_gzip_compress(
+        compressor.get(), data.constData(), size_t(data.size()), out.data(), size_t(out.size()));
+    if (written == 0)
+        return {};
+    out.truncate(qsizetype(written));
+    return out;
+}
+
+std::optional<qint64> announcedGzipSize(const QByteArray &data)
+{
+    if (!looksLikeGzip(data))
+        return std::nullopt;
+    const auto *end = reinterpret_cast<const unsigned char *>(data.constData() + data.size());
+    return qint64(end[-4]) | qint64(end[-3]) << 8 | qint64(end[-2]) << 16 | qint64(end[-1]) << 24;
+}
+
+GunzipOutcome gunzipInto(const QByteArray &data, char *out, qint64 size)
+{
+    if (!looksLikeGzip(data))
+        return GunzipOutcome::NotGzip;
+    std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor)
+        return GunzipOutcome::OutOfMemory;
+    size_t produced = 0;
+    // A stream holding more than size bytes ends in "insufficient space", one holding fewer or
+    // announcing another length fails its trailer check: both are damaged files.
+    const libdeflate_result result =
+        libdeflate_gzip_decompress_ex(decompressor.get(), data.constData(), size_t(data.size()),
+                                      out, size_t(size), nullptr, &produced);
+    if (result != LIBDEFLATE_SUCCESS || qint64(produced) != size)
+        return GunzipOutcome::Damaged;
+    return GunzipOutcome::Done;
+}
+
+GunzipOutcome gunzipBounded(const QByteArray &data, qint64 maxOutput, QByteArray &out)
+{
+    out.clear();
+    const std::optional<qint64> announced = announcedGzipSize(data);
+    if (!announced)
+        return GunzipOutcome::NotGzip;
+    if (*announced > maxOutput)
+        return GunzipOutcome::TooLarge;
+    try {
+        out.resize(qsizetype(*announced));
+    } catch (const std::bad_alloc &) {
+        return GunzipOutcome::OutOfMemory;
+    }
+    const GunzipOutcome outcome = gunzipInto(data, out.data(), *announced);
+    if (outcome != GunzipOutcome::Done)
+        out.clear();
+    return outcome;
+}
+
+QByteArray zlibGzipDeflate(const QByteArray &data, int level)
 {
     z_stream zs{};
     if (deflateInit2(&zs, level, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -88,32 +146,6 @@ bool gzipInflate(const QByteArray &data, qint64 maxOutput, QByteArray &out)
         return false;
     }
     return true;
-}
-
-Result ZipCompress(const QString &source, const QString &destination)
-{
-    QByteArray data;
-    if (!readAll(source, data))
-        return Result::failure(ioFailure(source));
-    const QByteArray packed = gzipDeflate(data);
-    if (packed.isEmpty())
-        return Result::failure(QStringLiteral("压缩失败"), QStringLiteral("Compression failed"));
-    if (!writeAll(destination, packed))
-        return Result::failure(ioFailure(destination));
-    return Result::success();
-}
-
-Result ZipDecompression(const QString &source, const QString &destination, qint64 maxOutput)
-{
-    QByteArray data;
-    if (!readAll(source, data))
-        return Result::failure(ioFailure(source));
-    QByteArray plain;
-    if (!gzipInflate(data, maxOutput, plain))
-        return Result::failure(QStringLiteral("解压失败"), QStringLiteral("Decompression failed"));
-    if (!writeAll(destination, plain))
-        return Result::failure(ioFailure(destination));
-    return Result::success();
 }
 
 } // namespace brevix

@@ -37,12 +37,27 @@ struct SaveOptions
     bool backup = false; // copy the previous file to ".BAK" first
 };
 
-// Writes the project to path through the working files; the previous file is replaced only
-// once the new one is complete, so a failure at any point leaves it as it was.
-Result saveProject(Project &project, const QString &path, const WorkFolder &work,
-                   SaveOptions options = {});
-// Reads a project file through the working files.
-Result openProject(Project &project, const QString &path, const WorkFolder &work);
+// Writes the project to path: the record image is compressed in memory and put in place by an
+// atomic replacement, so a failure at any point (a full disk included) leaves the previous file.
+Result saveProject(Project &project, const QString &path, SaveOptions options = {});
+// The part of a save that needs no project: what a save on another thread runs on its copy.
+Result saveRecordImage(const QByteArray &image, const QString &path, SaveOptions options = {});
+// Reads a project file into memory and takes it into the project. A failure names its cause:
+// missing, not a regular file, no permission, empty, not a gzip stream, damaged, not whole
+// records, too large; the memory text is kept for a failed allocation.
+Result openProject(Project &project, const QString &path);
+
+// Save and open no longer pass through the working folder; these forms are kept for callers
+// that still hand one over.
+inline Result saveProject(Project &project, const QString &path, const WorkFolder &,
+                          SaveOptions options = {})
+{
+    return saveProject(project, path, options);
+}
+inline Result openProject(Project &project, const QString &path, const WorkFolder &)
+{
+    return openProject(project, path);
+}
 
 // The messages of the file commands.
 Message wrongVersionMessage();

@@ -1,4 +1,5 @@
 target_sources(brevixcore PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/atomicfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clipboardtransfer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datafolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/elementkind.cpp
@@ -8,6 +9,7 @@ target_sources(brevixcore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/panelmodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/project.cpp
     ${CMAKE_CURRENT_LIST_DIR}/projectfile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/projectsaver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/savebackupsettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/undohistory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/workfolder.cpp

@@ -4,8 +4,9 @@
 
 namespace brevix {
 
-// The working folder: KX.bin, SPI.bin, G1.Temp, G2.Temp, MCopy.Temp, store templates, the
-// simulator's run folders. $BREVIX_WORKDIR, or ~/.local/share/Brevix/work; created 0700.
+// The working folder: KX.bin, SPI.bin, MCopy.Temp, store templates, the simulator's run folders.
+// $BREVIX_WORKDIR, or ~/.local/share/Brevix/work; created 0700. Save and open work in memory;
+// "G1.Temp" and "G2.Temp" of older versions are still removed.
 class WorkFolder
 {
 public:
@@ -16,7 +17,7 @@ public:
     QString file(const QString &name) const;
     bool ensureExists() const;
 
-    // "G1.Temp" and "G2.Temp": deleted at start, after each save, after a failed open, at exit.
+    // Stale "G1.Temp" and "G2.Temp" (older versions went through them): deleted at start and exit.
     void removeSaveOpenTemps() const;
     // The temps and "MCopy.Temp", as the editor does when it closes.
     void removeAllWorkingFiles() const;

@@ -1,5 +1,6 @@
 #include "pictures/picturestore.h"
 
+#include "model/atomicfile.h"
 #include "model/projectfile.h"
 #include "pictures/bmpcompleteness.h"
 #include "pictures/pictureconversion.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -278,11 +278,8 @@ Result PictureStore::SaveAsPic(int id, const QString &chosen, QString *writtenPa
     if (!row)
         return Result::failure(pictureMissingMessage());
     const QString path = chosen + row->Ext;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(row->Pic) != row->Pic.size() ||
-        !file.commit())
-        return Result::failure(QStringLiteral("无法写入文件 %1 ！").arg(path),
-                               QStringLiteral("Cannot write the file %1!").arg(path));
+    if (Result written = writeFileAtomically(path, row->Pic); !written)
+        return written;
     if (writtenPath)
         *writtenPath = path;
     return Result::success();

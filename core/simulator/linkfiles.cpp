@@ -1,7 +1,8 @@
 #include "simulator/linkfiles.h"
 
+#include "model/atomicfile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace brevix::sim {
 
@@ -58,11 +59,7 @@ bool saveLinkFile(const QString &path, int link, const RegisterMemory &memory)
     }
     static_assert(kWordPartWords < kLinkFileWords);
     // Bits are deliberately not kept from one run to the next: the rest stays zero.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return writeFileAtomically(path, bytes).ok();
 }
 
 } // namespace brevix::sim

@@ -431,6 +431,7 @@ private slots:
         place(2, QPoint(30, 30));
         frame->nextDialogPath = temp->file(QStringLiteral("Press"));
         QVERIFY(frame->Save());
+        QVERIFY(frame->waitForSave().ok()); // written on a worker thread
         const QString saved = temp->file(QStringLiteral("Press/Press.KX3"));
         QCOMPARE(session->projectPath, saved);
         QVERIFY(!session->modified());

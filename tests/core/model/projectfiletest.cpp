@@ -1,4 +1,5 @@
 #include "model/projectfile.h"
+#include "filesizelimit.h"
 #include "model/gzipfile.h"
 #include "tempfolder.h"
 #include "text/gbk.h"
@@ -255,10 +256,13 @@ TEST_F(ProjectFileTest, FailedSaveLeavesThePreviousFile)
     project.resetToNew();
     ASSERT_TRUE(saveProject(project, path(), work).ok());
     const QByteArray before = readFile(path());
-    // The working folder is a file: the temporary image cannot be written.
-    writeFile(dir.file(QStringLiteral("blocked")), "x");
+    // The disk is full (a file size limit here): the new file cannot be written.
     project.createPage(2, "lost");
-    const Result r = saveProject(project, path(), WorkFolder(dir.file(QStringLiteral("blocked"))));
+    Result r = Result::success();
+    {
+        FileSizeLimit full(16);
+        r = saveProject(project, path(), work);
+    }
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(readFile(path()), before);
 }
