@@ -38,11 +38,3 @@ function(brevix_add_qtest name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# brevix_include_parts(DIR FILE a b c): includes DIR/<a>/FILE for each name whose file exists.
-macro(brevix_include_parts dir file)
-    foreach(part ${ARGN})
-        if(EXISTS ${dir}/${part}/${file})
-            include(${dir}/${part}/${file})
-        endif()
-    endforeach()
-endmacro()

@@ -1,11 +1,12 @@
-#include "simulatecommand.h"
+#include "cli/simulate/simulatecommand.h"
 
-#include "compiler/kxlayout.h"
-#include "model/atomicfile.h"
+#include "core/compiler/kxlayout.h"
+#include "core/model/atomicfile.h"
+#include "core/model/elementkind.h"
 
-#include "simulator/elementvalues.h"
-#include "simulator/panelface.h"
-#include "simulator/simulatorsession.h"
+#include "core/simulator/elementvalues.h"
+#include "core/simulator/panelface.h"
+#include "core/simulator/simulatorsession.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -117,7 +118,7 @@ QJsonObject dumpPage(const sim::SimulatorSession &session)
                          {QStringLiteral("value"), static_cast<qint64>(c.shownValue)},
                          {QStringLiteral("text"), c.shownText},
                          {QStringLiteral("visible"), c.exists ? c.visible : true}};
-        if (t.Kind[s] == 20 || t.Kind[s] == 26) {
+        if (isKind(t.Kind[s], ElementKind::Rectangle) || isKind(t.Kind[s], ElementKind::Ellipse)) {
             // Shapes compare all their words at once; report the sum the panel reports.
             slot[QStringLiteral("value")] =
                 static_cast<qint64>(sim::shapeSum(t, s, session.memory()));

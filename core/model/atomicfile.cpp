@@ -1,4 +1,4 @@
-#include "model/atomicfile.h"
+#include "core/model/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,14 +103,7 @@ StagedFile::~StagedFile()
 
 Result StagedFile::fail(int error)
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-    if (!m_temporary.isEmpty()) {
-        ::unlink(QFile::encodeName(m_temporary).constData());
-        m_temporary.clear();
-    }
+    discard();
     m_failure = Result::failure(writeFailedMessage(m_target, error));
     return m_failure;
 }

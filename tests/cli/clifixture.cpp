@@ -1,8 +1,8 @@
-#include "clifixture.h"
+#include "tests/cli/clifixture.h"
 
-#include "commands.h"
-#include "model/projectfile.h"
-#include "testpaths.h"
+#include "cli/commands.h"
+#include "core/model/projectfile.h"
+#include "tests/support/testpaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,16 +12,6 @@
 #include <QTextStream>
 
 namespace brevix::testing {
-
-CliRun runCli(const QStringList &arguments)
-{
-    CliRun run;
-    QTextStream out(&run.out), err(&run.err);
-    run.code = cli::runBuilderCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 QString builderCliProgram()
 {

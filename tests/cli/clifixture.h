@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/project.h"
-#include "tempfolder.h"
+#include "core/model/project.h"
+#include "tests/support/clirun.h"
+#include "tests/support/tempfolder.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,15 +13,6 @@
 
 namespace brevix::testing {
 
-struct CliRun
-{
-    int code = 0;
-    QString out;
-    QString err;
-};
-
-// builder-cli in this process.
-CliRun runCli(const QStringList &arguments);
 // The builder-cli program in a process of its own.
 QString builderCliProgram();
 

@@ -1,55 +1,27 @@
-#include "commands.h"
-#include "devicelink/firmwareimages.h"
-#include "e2esupport.h"
-#include "ptyline.h"
-#include "tempfolder.h"
+#include "cli/commands.h"
+#include "core/devicelink/firmwareimages.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/clirun.h"
+#include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <gtest/gtest.h>
 
 using namespace brevix;
-
-namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliRun builderCli(const QStringList &arguments)
-{
-    CliRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = cli::runBuilderCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
-
-panelemu::EmulatorConfig panel(panelemu::Fault fault = panelemu::Fault::None)
-{
-    panelemu::EmulatorConfig config;
-    config.own = {57600, 8, 'E', 1};
-    config.fault = fault;
-    return config;
-}
-
-} // namespace
+using brevix::testing::CliRun;
+using brevix::testing::runCli;
 
 TEST(CliE2E, DownloadSendsBothFilesAndExitsZero)
 {
-    panelemu::PanelEmulator emulator(panel());
+    panelemu::PanelEmulator emulator(downloadPanel());
     ASSERT_TRUE(emulator.start());
     TempFolder folder;
     const QByteArray image = patternBytes(5000, 21);
     const QByteArray pictures = patternBytes(3000, 22);
     ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("KX.bin")), image));
     ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("SPI.bin")), pictures));
-    const CliRun run =
-        builderCli({QStringLiteral("download"), QStringLiteral("--port"), hostPort(emulator),
-                    QStringLiteral("--time-sync"), folder.path()});
+    const CliRun run = runCli({QStringLiteral("download"), QStringLiteral("--port"),
+                               hostPort(emulator), QStringLiteral("--time-sync"), folder.path()});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("sent 3 blocks of KX.bin, 2 blocks of SPI.bin")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("100%  4.9 KB / 4.9 KB  KX.bin")));
@@ -63,12 +35,12 @@ TEST(CliE2E, DownloadSendsBothFilesAndExitsZero)
 
 TEST(CliE2E, UnconfirmedBlocksAreNamedAndExitOne)
 {
-    panelemu::PanelEmulator emulator(panel(panelemu::Fault::NeverAcknowledge));
+    panelemu::PanelEmulator emulator(downloadPanel(panelemu::Fault::NeverAcknowledge));
     ASSERT_TRUE(emulator.start());
     TempFolder folder;
     ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("KX.bin")), patternBytes(3000, 23)));
     ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("SPI.bin")), patternBytes(100, 25)));
-    const CliRun run = builderCli(
+    const CliRun run = runCli(
         {QStringLiteral("download"), QStringLiteral("--port"), hostPort(emulator), folder.path()});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(
@@ -85,9 +57,9 @@ TEST(CliE2E, NoPanelFailsInTheChosenLanguage)
     ASSERT_TRUE(line.open(nullptr));
     TempFolder folder;
     ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("KX.bin")), patternBytes(100, 24)));
-    const CliRun run = builderCli({QStringLiteral("--lang"), QStringLiteral("zh"),
-                                   QStringLiteral("download"), QStringLiteral("--port"),
-                                   QString::fromStdString(line.hostPath()), folder.path()});
+    const CliRun run =
+        runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("download"),
+                QStringLiteral("--port"), QString::fromStdString(line.hostPath()), folder.path()});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("搜索失败！")));
 }
@@ -95,8 +67,8 @@ TEST(CliE2E, NoPanelFailsInTheChosenLanguage)
 TEST(CliE2E, DownloadWithoutImageFails)
 {
     TempFolder folder;
-    const CliRun run = builderCli({QStringLiteral("download"), QStringLiteral("--port"),
-                                   QStringLiteral("/dev/null"), folder.path()});
+    const CliRun run = runCli({QStringLiteral("download"), QStringLiteral("--port"),
+                               QStringLiteral("/dev/null"), folder.path()});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("KX.bin")));
 }
@@ -108,9 +80,9 @@ TEST(CliE2E, UpgradeWritesTheChosenVariant)
     config.own = {115200, 8, 'E', 1};
     panelemu::PanelEmulator emulator(config);
     ASSERT_TRUE(emulator.start());
-    const CliRun run = builderCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
-                                   hostPort(emulator), QStringLiteral("--variant"),
-                                   QStringLiteral("112M"), QStringLiteral("--placeholder")});
+    const CliRun run = runCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
+                               hostPort(emulator), QStringLiteral("--variant"),
+                               QStringLiteral("112M"), QStringLiteral("--placeholder")});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("390 blocks, 99608 bytes")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("Boot:2.2")));
@@ -120,9 +92,9 @@ TEST(CliE2E, UpgradeWritesTheChosenVariant)
 
 TEST(CliE2E, UpgradeNeedsAKnownVariant)
 {
-    const CliRun run = builderCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
-                                   QStringLiteral("/dev/null"), QStringLiteral("--variant"),
-                                   QStringLiteral("96M")});
+    const CliRun run =
+        runCli({QStringLiteral("upgrade"), QStringLiteral("--port"), QStringLiteral("/dev/null"),
+                QStringLiteral("--variant"), QStringLiteral("96M")});
     EXPECT_EQ(run.code, 64);
     EXPECT_TRUE(run.err.contains(QStringLiteral("72M or 112M")));
 }

@@ -1,10 +1,11 @@
 // builder-cli download and upgrade against the panel emulator: what they refuse before the port
 // opens, and which firmware image they write.
-#include "commands.h"
-#include "devicelink/firmwarecheck.h"
-#include "devicelink/firmwareimages.h"
-#include "e2esupport.h"
-#include "tempfolder.h"
+#include "cli/commands.h"
+#include "core/devicelink/firmwarecheck.h"
+#include "core/devicelink/firmwareimages.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/clirun.h"
+#include "tests/support/tempfolder.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,34 +15,10 @@
 #include <gtest/gtest.h>
 
 using namespace brevix;
+using brevix::testing::CliRun;
+using brevix::testing::runCli;
 
 namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliRun builderCli(const QStringList &arguments)
-{
-    CliRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = cli::runBuilderCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
-
-panelemu::EmulatorConfig panel(panelemu::Fault fault = panelemu::Fault::None)
-{
-    panelemu::EmulatorConfig config;
-    config.own = {57600, 8, 'E', 1};
-    config.fault = fault;
-    return config;
-}
 
 panelemu::EmulatorConfig bootLoader()
 {
@@ -77,12 +54,12 @@ QByteArray withVector(QByteArray image, int vector, std::uint32_t value)
 
 TEST(DownloadCli, EmptyImageIsRefusedBeforeThePortOpens)
 {
-    panelemu::PanelEmulator emulator(panel());
+    panelemu::PanelEmulator emulator(downloadPanel());
     ASSERT_TRUE(emulator.start());
     TempFolder folder;
     const QString image = folder.file(QStringLiteral("KX.bin"));
     ASSERT_TRUE(writeBytes(image, QByteArray()));
-    const CliRun run = builderCli(
+    const CliRun run = runCli(
         {QStringLiteral("download"), QStringLiteral("--port"), hostPort(emulator), folder.path()});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Download file %1 is empty").arg(image)))
@@ -93,13 +70,13 @@ TEST(DownloadCli, EmptyImageIsRefusedBeforeThePortOpens)
 
 TEST(DownloadCli, UnconfirmedEndMarkIsNoSuccess)
 {
-    panelemu::PanelEmulator emulator(panel(panelemu::Fault::NeverAcknowledge));
+    panelemu::PanelEmulator emulator(downloadPanel(panelemu::Fault::NeverAcknowledge));
     ASSERT_TRUE(emulator.start());
     TempFolder folder;
     ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("KX.bin")), patternBytes(100, 51)));
     const CliRun run =
-        builderCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("download"),
-                    QStringLiteral("--port"), hostPort(emulator), folder.path()});
+        runCli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("download"),
+                QStringLiteral("--port"), hostPort(emulator), folder.path()});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.out.contains(QStringLiteral("面板未确认最后一块（下载结束标志）")))
         << run.out.toStdString();
@@ -108,7 +85,7 @@ TEST(DownloadCli, UnconfirmedEndMarkIsNoSuccess)
 
 TEST(UpgradeCli, HelpNamesTheImageChoices)
 {
-    const CliRun run = builderCli({QStringLiteral("upgrade"), QStringLiteral("--help")});
+    const CliRun run = runCli({QStringLiteral("upgrade"), QStringLiteral("--help")});
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("--firmware FILE")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("--placeholder")));
@@ -123,9 +100,9 @@ TEST(UpgradeCli, WritesAFirmwareFileAndNamesIt)
     const QString path = folder.file(QStringLiteral("panel fw.bin"));
     const QByteArray image = firmware(5000);
     ASSERT_TRUE(writeBytes(path, image));
-    const CliRun run = builderCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
-                                   hostPort(emulator), QStringLiteral("--variant"),
-                                   QStringLiteral("72M"), QStringLiteral("--firmware"), path});
+    const CliRun run = runCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
+                               hostPort(emulator), QStringLiteral("--variant"),
+                               QStringLiteral("72M"), QStringLiteral("--firmware"), path});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString name = QStringLiteral("firmware file %1 (72M, 5000 bytes)").arg(path);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("writing ") + name)) << run.out.toStdString();
@@ -159,7 +136,7 @@ struct BadFirmwareCase
     const char *reason;
 };
 
-class UpgradeCliRefuses : public testing::TestWithParam<BadFirmwareCase>
+class UpgradeCliRefuses : public ::testing::TestWithParam<BadFirmwareCase>
 {
 };
 
@@ -170,9 +147,9 @@ TEST_P(UpgradeCliRefuses, BeforeAnythingIsSent)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("fw.bin"));
     ASSERT_TRUE(GetParam().make(path));
-    const CliRun run = builderCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
-                                   hostPort(emulator), QStringLiteral("--variant"),
-                                   QStringLiteral("112M"), QStringLiteral("--firmware"), path});
+    const CliRun run = runCli({QStringLiteral("upgrade"), QStringLiteral("--port"),
+                               hostPort(emulator), QStringLiteral("--variant"),
+                               QStringLiteral("112M"), QStringLiteral("--firmware"), path});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(path)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().reason))) << run.err.toStdString();
@@ -182,7 +159,7 @@ TEST_P(UpgradeCliRefuses, BeforeAnythingIsSent)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UpgradeCliRefuses,
-    testing::Values(
+    ::testing::Values(
         BadFirmwareCase{"Missing", [](const QString &) { return true; }, "not found"},
         BadFirmwareCase{"Folder", [](const QString &p) { return QDir().mkdir(p); },
                         "not a regular file"},
@@ -220,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                             return writeBytes(p, image);
                         },
                         "vector 1 (0x00000131)"}),
-    [](const testing::TestParamInfo<BadFirmwareCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BadFirmwareCase> &info) { return info.param.name; });
 
 TEST(UpgradeCli, PlaceholderBuiltInImageNeedsToBeAskedFor)
 {
@@ -231,8 +208,8 @@ TEST(UpgradeCli, PlaceholderBuiltInImageNeedsToBeAskedFor)
     panelemu::PanelEmulator emulator(bootLoader());
     ASSERT_TRUE(emulator.start());
     const CliRun run =
-        builderCli({QStringLiteral("upgrade"), QStringLiteral("--port"), hostPort(emulator),
-                    QStringLiteral("--variant"), QStringLiteral("72M")});
+        runCli({QStringLiteral("upgrade"), QStringLiteral("--port"), hostPort(emulator),
+                QStringLiteral("--variant"), QStringLiteral("72M")});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(
         QStringLiteral("The built-in 72M firmware image is a placeholder made by the build")))

@@ -1,8 +1,8 @@
-#include "devicelink/downloadrun.h"
-#include "devicelink/downloadtexts.h"
-#include "devicelink/serialdriver.h"
-#include "e2esupport.h"
-#include "tempfolder.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/downloadtexts.h"
+#include "core/devicelink/serialdriver.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
 
 #include <QTimer>
 #include <functional>
@@ -238,7 +238,7 @@ struct RefusedImageCase
     const char *statusEn;
 };
 
-class DownloadRefusedImage : public testing::TestWithParam<RefusedImageCase>
+class DownloadRefusedImage : public ::testing::TestWithParam<RefusedImageCase>
 {
 };
 
@@ -263,7 +263,7 @@ TEST_P(DownloadRefusedImage, BeforeThePortOpensNamingTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DownloadRefusedImage,
-    testing::Values(
+    ::testing::Values(
         RefusedImageCase{"Missing", [](const QString &) { return true; },
                          DownloadOutcome::FileMissing,
                          "Download file %1 not found; build the project first."},
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedImageCase{
             "Fifo", [](const QString &p) { return ::mkfifo(qPrintable(p), 0600) == 0; },
             DownloadOutcome::FileMissing, "Download file %1 not found; build the project first."}),
-    [](const testing::TestParamInfo<RefusedImageCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusedImageCase> &info) { return info.param.name; });
 
 TEST(DownloadE2E, SucceedsOnlyWithTheEndMarkConfirmed)
 {
@@ -327,7 +327,7 @@ struct FaultCase
     bool confirmed;
 };
 
-class DownloadFaults : public testing::TestWithParam<FaultCase>
+class DownloadFaults : public ::testing::TestWithParam<FaultCase>
 {
 };
 
@@ -358,7 +358,7 @@ TEST_P(DownloadFaults, EndsAsTheProtocolSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, DownloadFaults,
-    testing::Values(
+    ::testing::Values(
         FaultCase{Fault::Silent, DownloadOutcome::SearchFailed, "搜索失败！", false},
         FaultCase{Fault::NeverAcknowledge, DownloadOutcome::Done, "1.9KB / 1.9KB", false},
         FaultCase{Fault::DropFrames, DownloadOutcome::Done, "1.9KB / 1.9KB", true},
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{Fault::Noise, DownloadOutcome::Done, "1.9KB / 1.9KB", true},
         FaultCase{Fault::RefuseSync, DownloadOutcome::SyncFailed, "同步失败！", false},
         FaultCase{Fault::DeadAfterSync, DownloadOutcome::TransferFailed, "下载异常！", false}),
-    [](const testing::TestParamInfo<FaultCase> &info) {
+    [](const ::testing::TestParamInfo<FaultCase> &info) {
         std::string name = panelemu::faultName(info.param.fault);
         std::erase(name, '-');
         return name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panelemulator.h"
+#include "tools/panelemu/panelemulator.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -28,6 +28,15 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 inline QByteArray toBytes(const std::vector<std::uint8_t> &v)
 {
     return QByteArray(reinterpret_cast<const char *>(v.data()), static_cast<int>(v.size()));
+}
+
+// A panel on the download line (57600 8E1), answering with the given fault.
+inline panelemu::EmulatorConfig downloadPanel(panelemu::Fault fault = panelemu::Fault::None)
+{
+    panelemu::EmulatorConfig config;
+    config.own = {57600, 8, 'E', 1};
+    config.fault = fault;
+    return config;
 }
 
 inline QString hostPort(const panelemu::PanelEmulator &emulator)

@@ -1,9 +1,9 @@
-#include "devicelink/downloadrun.h"
-#include "devicelink/eventwait.h"
-#include "devicelink/serialdriver.h"
-#include "e2esupport.h"
-#include "ptyline.h"
-#include "tempfolder.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/eventwait.h"
+#include "core/devicelink/serialdriver.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -149,7 +149,7 @@ struct LineCase
     QStringList atOpen; // what every open sets
 };
 
-class SerialDriverLines : public testing::TestWithParam<LineCase>
+class SerialDriverLines : public ::testing::TestWithParam<LineCase>
 {
 };
 
@@ -186,10 +186,11 @@ TEST_P(SerialDriverLines, EveryOpenSetsBothLinesAsConfigured)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SerialDriverLines,
-    testing::Values(LineCase{false, false, {QStringLiteral("DTR off"), QStringLiteral("RTS off")}},
-                    LineCase{true, false, {QStringLiteral("DTR on"), QStringLiteral("RTS off")}},
-                    LineCase{false, true, {QStringLiteral("DTR off")}}),
-    [](const testing::TestParamInfo<LineCase> &info) {
+    ::testing::Values(
+        LineCase{false, false, {QStringLiteral("DTR off"), QStringLiteral("RTS off")}},
+        LineCase{true, false, {QStringLiteral("DTR on"), QStringLiteral("RTS off")}},
+        LineCase{false, true, {QStringLiteral("DTR off")}}),
+    [](const ::testing::TestParamInfo<LineCase> &info) {
         return std::string(info.param.dtrOnOpen ? "DtrOnOpen" : "DtrOff") +
                (info.param.rtsCts ? "RtsCts" : "NoHandshake");
     });

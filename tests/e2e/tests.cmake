@@ -11,7 +11,6 @@ if(TARGET panelemulib)
             ${CMAKE_CURRENT_LIST_DIR}/devicelinkclie2etest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/vzupdatee2etest.cpp
         LIBS Brevix::Cli panelemulib)
-    target_include_directories(devicelink_e2e_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
     if(TARGET vzupdate)
         add_dependencies(devicelink_e2e_tests vzupdate)
     endif()
@@ -19,19 +18,11 @@ endif()
 
 # The device-link dialogs under the offscreen platform, and a preview program for looking at
 # them on a screen (run by hand, not by CTest).
-if(TARGET panelemulib AND TARGET Qt6::Widgets AND TARGET Qt6::Test)
-    include(${PROJECT_SOURCE_DIR}/builder/devicelink/dialogfiles.cmake)
-    add_library(devicelink_dialogs STATIC ${BREVIX_DEVICELINK_DIALOG_SOURCES})
-    target_include_directories(devicelink_dialogs PUBLIC ${PROJECT_SOURCE_DIR}/builder)
-    target_link_libraries(devicelink_dialogs PUBLIC Brevix::Core Qt6::Widgets PRIVATE Brevix::Warnings)
-
+if(TARGET panelemulib AND TARGET builderdevicelink AND TARGET Qt6::Test)
     brevix_add_qtest(devicelink_dialogs_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialogstest.cpp
-        LIBS devicelink_dialogs panelemulib)
-    target_include_directories(devicelink_dialogs_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+        LIBS builderdevicelink panelemulib)
 
     add_executable(devicelink_dialog_preview ${CMAKE_CURRENT_LIST_DIR}/dialogpreview.cpp)
-    target_include_directories(devicelink_dialog_preview PRIVATE ${CMAKE_CURRENT_LIST_DIR}
-                                                                 ${PROJECT_SOURCE_DIR}/tests/support)
-    target_link_libraries(devicelink_dialog_preview PRIVATE devicelink_dialogs panelemulib Brevix::Warnings)
+    target_link_libraries(devicelink_dialog_preview PRIVATE builderdevicelink panelemulib brevix_testpaths Brevix::Warnings)
 endif()

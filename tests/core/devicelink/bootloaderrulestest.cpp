@@ -1,5 +1,5 @@
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/firmwareimages.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/firmwareimages.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ struct ReplyCase
     bool accepted;
 };
 
-class BootReply : public testing::TestWithParam<ReplyCase>
+class BootReply : public ::testing::TestWithParam<ReplyCase>
 {
 };
 
@@ -64,15 +64,15 @@ const QByteArray kGet("\x79\x0B\x22\x00\x01\x02\x11\x21\x31\x43\x63\x73\x82\x92\
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BootReply,
-    testing::Values(ReplyCase{1, QByteArray("\x79", 1), true},
-                    ReplyCase{1, QByteArray("\x00\x79", 2), true}, // the last byte counts
-                    ReplyCase{1, QByteArray("\x1F", 1), false}, ReplyCase{2, kGet, true},
-                    ReplyCase{2, kGet.left(14), false},
-                    ReplyCase{2, QByteArray(kGet).replace(1, 1, "\x0C"), false},
-                    ReplyCase{3, QByteArray("\x79\x01\x04\x30\x79", 5), true},
-                    ReplyCase{3, QByteArray("\x79\x02\x04\x30\x79", 5), false},
-                    ReplyCase{7, QByteArray("\x79", 1), true},
-                    ReplyCase{10, QByteArray("\x1F", 1), false}));
+    ::testing::Values(ReplyCase{1, QByteArray("\x79", 1), true},
+                      ReplyCase{1, QByteArray("\x00\x79", 2), true}, // the last byte counts
+                      ReplyCase{1, QByteArray("\x1F", 1), false}, ReplyCase{2, kGet, true},
+                      ReplyCase{2, kGet.left(14), false},
+                      ReplyCase{2, QByteArray(kGet).replace(1, 1, "\x0C"), false},
+                      ReplyCase{3, QByteArray("\x79\x01\x04\x30\x79", 5), true},
+                      ReplyCase{3, QByteArray("\x79\x02\x04\x30\x79", 5), false},
+                      ReplyCase{7, QByteArray("\x79", 1), true},
+                      ReplyCase{10, QByteArray("\x1F", 1), false}));
 
 TEST(FirmwareImages, PlaceholdersAreVectorTablesOfTheRealSizes)
 {

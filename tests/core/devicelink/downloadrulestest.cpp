@@ -1,5 +1,5 @@
-#include "devicelink/downloadrules.h"
-#include "devicelink/linesettings.h"
+#include "core/devicelink/downloadrules.h"
+#include "core/devicelink/linesettings.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct LabelCase
     int percent;
 };
 
-class SentLabel : public testing::TestWithParam<LabelCase>
+class SentLabel : public ::testing::TestWithParam<LabelCase>
 {
 };
 
@@ -48,11 +48,11 @@ TEST_P(SentLabel, KilobytesAndHundreds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SentLabel,
-                         testing::Values(LabelCase{4096, 5000, "4.0KB / 4.9KB", 81},
-                                         LabelCase{2048, 5000, "2.0KB / 4.9KB", 40},
-                                         LabelCase{5000, 5000, "4.9KB / 4.9KB", 100},
-                                         LabelCase{1023, 1023, "0.10KB / 0.10KB", 100},
-                                         LabelCase{0, 100, "0.0KB / 0.1KB", 0}));
+                         ::testing::Values(LabelCase{4096, 5000, "4.0KB / 4.9KB", 81},
+                                           LabelCase{2048, 5000, "2.0KB / 4.9KB", 40},
+                                           LabelCase{5000, 5000, "4.9KB / 4.9KB", 100},
+                                           LabelCase{1023, 1023, "0.10KB / 0.10KB", 100},
+                                           LabelCase{0, 100, "0.0KB / 0.1KB", 0}));
 
 TEST(PictureLog, AddressInEightHexDigits)
 {

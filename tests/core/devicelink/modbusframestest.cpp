@@ -1,5 +1,5 @@
-#include "devicelink/modbusframes.h"
-#include "devicelink/crc16.h"
+#include "core/devicelink/modbusframes.h"
+#include "core/devicelink/crc16.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ struct EchoCase
     bool accepted;
 };
 
-class WriteEcho : public testing::TestWithParam<EchoCase>
+class WriteEcho : public ::testing::TestWithParam<EchoCase>
 {
 };
 
@@ -76,12 +76,12 @@ TEST_P(WriteEcho, FirstSixBytesDecide)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteEcho,
-    testing::Values(EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00, 0x0A, 0x00, 0x00}), true},
-                    // the answer's CRC is not looked at
-                    EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00, 0x0A, 0x12, 0x34}), true},
-                    EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00, 0x0B, 0x00, 0x00}), false},
-                    EchoCase{bytes({0x01, 0x10, 0x0F, 0x3C, 0x00, 0x0A, 0x00, 0x00}), false},
-                    EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00}), false}, EchoCase{{}, false}));
+    ::testing::Values(EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00, 0x0A, 0x00, 0x00}), true},
+                      // the answer's CRC is not looked at
+                      EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00, 0x0A, 0x12, 0x34}), true},
+                      EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00, 0x0B, 0x00, 0x00}), false},
+                      EchoCase{bytes({0x01, 0x10, 0x0F, 0x3C, 0x00, 0x0A, 0x00, 0x00}), false},
+                      EchoCase{bytes({0xFF, 0x10, 0x0F, 0x3C, 0x00}), false}, EchoCase{{}, false}));
 
 TEST(TakeRegisterReply, StoresRegistersWhenCrcMatches)
 {

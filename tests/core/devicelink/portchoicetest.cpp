@@ -1,6 +1,7 @@
-#include "devicelink/portchoice.h"
-#include "devicelink/customerpackage.h"
-#include "tempfolder.h"
+#include "core/devicelink/portchoice.h"
+#include "core/devicelink/customerpackage.h"
+#include "tests/support/fileio.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <QSettings>
@@ -14,7 +15,7 @@ struct IniCase
     QString port;
 };
 
-class DownloadPortIni : public testing::TestWithParam<IniCase>
+class DownloadPortIni : public ::testing::TestWithParam<IniCase>
 {
 };
 
@@ -29,10 +30,10 @@ TEST_P(DownloadPortIni, ReadsPathsAndOldIndexes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadPortIni,
-    testing::Values(IniCase{QVariant(), QString()}, IniCase{0, QStringLiteral("/dev/ttyS0")},
-                    IniCase{2, QStringLiteral("/dev/ttyS2")},
-                    IniCase{7, QStringLiteral("/dev/ttyS7")}, IniCase{8, QString()},
-                    IniCase{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyUSB0")}));
+    ::testing::Values(IniCase{QVariant(), QString()}, IniCase{0, QStringLiteral("/dev/ttyS0")},
+                      IniCase{2, QStringLiteral("/dev/ttyS2")},
+                      IniCase{7, QStringLiteral("/dev/ttyS7")}, IniCase{8, QString()},
+                      IniCase{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyUSB0")}));
 
 TEST(DownloadPortIni, WrittenPathReadsBack)
 {
@@ -56,22 +57,8 @@ TEST(AvailablePorts, FullPathsWithoutDuplicates)
     EXPECT_EQ(ports.size(), QSet<QString>(ports.begin(), ports.end()).size());
 }
 
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using brevix::testing::readFile;
+using brevix::testing::writeFile;
 
 TEST(CustomerPackage, FolderWithProgramAndDatBin)
 {

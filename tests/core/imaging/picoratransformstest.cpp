@@ -1,4 +1,4 @@
-#include "imaging/picoratransforms.h"
+#include "core/imaging/picoratransforms.h"
 
 #include <picora.h>
 
@@ -51,7 +51,7 @@ struct WrapperCase
     Rows expected;
 };
 
-class Wrapper : public testing::TestWithParam<std::tuple<WrapperCase, QImage::Format>>
+class Wrapper : public ::testing::TestWithParam<std::tuple<WrapperCase, QImage::Format>>
 {
 };
 
@@ -113,16 +113,16 @@ std::string formatName(QImage::Format format)
     }
 }
 
-std::string caseName(const testing::TestParamInfo<std::tuple<WrapperCase, QImage::Format>> &info)
+std::string caseName(const ::testing::TestParamInfo<std::tuple<WrapperCase, QImage::Format>> &info)
 {
     return std::get<0>(info.param).name + "From" + formatName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Wrapper,
-    testing::Combine(testing::ValuesIn(kCases),
-                     testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32,
-                                     QImage::Format_RGB888, QImage::Format_Indexed8)),
+    ::testing::Combine(::testing::ValuesIn(kCases),
+                       ::testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32,
+                                         QImage::Format_RGB888, QImage::Format_Indexed8)),
     caseName);
 
 TEST(WrapperRoundTrip, InvertingTwiceRestoresThePicture)

@@ -1,7 +1,8 @@
-#include "macros/macrofile.h"
-#include "macrorows.h"
-#include "macros/macrofilecheck.h"
-#include "tempfolder.h"
+#include "core/macros/macrofile.h"
+#include "core/macros/macrofilecheck.h"
+#include "tests/core/macros/macrorows.h"
+#include "tests/support/fileio.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -9,13 +10,10 @@
 using namespace brevix;
 using namespace macrotest;
 
-namespace {
+using brevix::testing::readFile;
+using brevix::testing::writeFile;
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 QByteArray header()
 {

@@ -1,10 +1,11 @@
 // Open failures name their cause; saves survive a full disk; a save on another thread stores the
 // project as it was when the save started; the stream stays what any gzip reader reads.
-#include "filesizelimit.h"
-#include "model/gzipfile.h"
-#include "model/projectfile.h"
-#include "model/projectsaver.h"
-#include "tempfolder.h"
+#include "core/model/gzipfile.h"
+#include "core/model/projectfile.h"
+#include "core/model/projectsaver.h"
+#include "tests/core/model/filesizelimit.h"
+#include "tests/support/fileio.h"
+#include "tests/support/tempfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,20 +19,10 @@
 
 using namespace brevix;
 
+using brevix::testing::readFile;
+using brevix::testing::writeFile;
+
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(data), data.size());
-}
 
 QByteArray newProjectImage()
 {

@@ -1,8 +1,9 @@
-#include "model/projectfile.h"
-#include "filesizelimit.h"
-#include "model/gzipfile.h"
-#include "tempfolder.h"
-#include "text/gbk.h"
+#include "core/model/projectfile.h"
+#include "core/model/gzipfile.h"
+#include "core/text/gbk.h"
+#include "tests/core/model/filesizelimit.h"
+#include "tests/support/fileio.h"
+#include "tests/support/tempfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,20 +15,10 @@
 
 using namespace brevix;
 
+using brevix::testing::readFile;
+using brevix::testing::writeFile;
+
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 qint64 unpackedSize(const QString &path)
 {

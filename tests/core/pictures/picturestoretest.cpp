@@ -1,9 +1,10 @@
-#include "pictures/picturestore.h"
-#include "bmpbytes.h"
-#include "pictures/bmpcompleteness.h"
-#include "pictures/pictureconversion.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "core/pictures/picturestore.h"
+#include "core/pictures/bmpcompleteness.h"
+#include "core/pictures/pictureconversion.h"
+#include "tests/core/pictures/bmpbytes.h"
+#include "tests/support/fileio.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,22 +16,12 @@
 
 using namespace brevix;
 
+using brevix::testing::readFile;
+using brevix::testing::writeFile;
+
 namespace {
 
 const QString kTemplate = brevix::testing::buildDir() + QStringLiteral("/data/stores/TPicData.pdb");
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 // Writes straight into a library file, as another tool would.
 void execOn(const QString &path, const QString &sql)

@@ -1,18 +1,9 @@
-#include "renderfixture.h"
+#include "tests/core/render/renderfixture.h"
 
 namespace brevix::testing {
 namespace {
 
 using BitSwitchTest = RenderTest;
-
-int count(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += pixelAt(image, x, y) == colour;
-    return n;
-}
 
 TEST_F(BitSwitchTest, OnLookUsesItsOwnColoursAndText)
 {
@@ -33,8 +24,8 @@ TEST_F(BitSwitchTest, InvisibleSwitchIsGreyAndDotted)
     r.ByteC[0] = 1;
     r.ForeColor[0] = 0x0000FF;
     const QImage invisible = render();
-    EXPECT_EQ(count(invisible, 0xFFFF0000), 0) << "text drawn grey";
-    EXPECT_GT(count(invisible, 0xFFB9B9B9), 20);
+    EXPECT_EQ(countPixels(invisible, 0xFFFF0000), 0) << "text drawn grey";
+    EXPECT_GT(countPixels(invisible, 0xFFB9B9B9), 20);
     // The top edge is dotted: three on, three off.
     EXPECT_EQ(pixelAt(invisible, 0, 0), 0xFFB9B9B9u);
     EXPECT_EQ(pixelAt(invisible, 2, 0), 0xFFB9B9B9u);

@@ -1,4 +1,4 @@
-#include "renderfixture.h"
+#include "tests/core/render/renderfixture.h"
 
 namespace brevix::testing {
 namespace {
@@ -87,15 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Colours, LampTransparencyTest,
                                            TransparentCase{0xFFFFFF, 0},
                                            TransparentCase{0x00FF00, 0x00FF00}));
 
-int count(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += pixelAt(image, x, y) == colour;
-    return n;
-}
-
 TEST_F(LampTest, TextShapeWritesTheStateTextInThePenColour)
 {
     PageRecord &r = place(ElementKind::Lamp, 60, 20);
@@ -106,11 +97,12 @@ TEST_F(LampTest, TextShapeWritesTheStateTextInThePenColour)
     r.TextB[0].setText(QStringLiteral("ON"));
     RenderOptions on;
     on.lampsOn = true;
-    const int redOff = count(render(), kRed), whiteOn = count(render(on), 0xFFFFFFFF);
+    const int redOff = countPixels(render(), kRed), whiteOn = countPixels(render(on), 0xFFFFFFFF);
     r.TextA[0].clear();
     r.TextB[0].clear();
-    EXPECT_GT(redOff, count(render(), kRed) + 10) << "OFF text in the foreground colour";
-    EXPECT_GT(whiteOn, count(render(on), 0xFFFFFFFF) + 10) << "ON text in the background colour";
+    EXPECT_GT(redOff, countPixels(render(), kRed) + 10) << "OFF text in the foreground colour";
+    EXPECT_GT(whiteOn, countPixels(render(on), 0xFFFFFFFF) + 10)
+        << "ON text in the background colour";
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "render/pagerenderer.h"
-#include "samplepage.h"
-#include "testpaths.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/render/pagerenderer.h"
+#include "tests/core/render/samplepage.h"
+#include "tests/support/testpaths.h"
 
 #include <QImage>
 #include <QString>
@@ -64,6 +64,16 @@ inline QRgb pixelAt(const QImage &image, int x, int y)
 {
     const QRgb p = image.pixel(x, y);
     return qAlpha(p) == 0 ? 0 : p;
+}
+
+// How many pixels of image have exactly colour.
+inline int countPixels(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += pixelAt(image, x, y) == colour;
+    return n;
 }
 
 // Compares two pictures pixel by pixel and names the first difference.

@@ -1,10 +1,10 @@
 // The simulator draws a page as the editor does: the same texts in the same cells, the same
 // rims and lamps, the same time labels under a trend graph.
-#include "simulator/elementpainter.h"
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "render/pagerenderer.h"
-#include "text/gbk.h"
+#include "core/simulator/elementpainter.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/render/pagerenderer.h"
+#include "core/text/gbk.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,7 +26,7 @@ struct Element
     int wordB = 0, wordE = 0;
 };
 
-class SameLook : public testing::Test
+class SameLook : public ::testing::Test
 {
 protected:
     static Project &project()
@@ -101,7 +101,7 @@ void PrintTo(const LookCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class SameLookTest : public SameLook, public testing::WithParamInterface<LookCase>
+class SameLookTest : public SameLook, public ::testing::WithParamInterface<LookCase>
 {
 };
 
@@ -117,7 +117,7 @@ TEST_P(SameLookTest, SimulatorDrawsTheEditorsPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SameLookTest,
-    testing::Values(
+    ::testing::Values(
         LookCase{"text_ascii_and_chinese_size1",
                  {kindCode(ElementKind::Text), 140, 30, 0x0100, QStringLiteral("rpm 转速")}},
         LookCase{"text_size0",
@@ -140,7 +140,7 @@ struct TrendCase
     int size;
 };
 
-class TrendLabels : public SameLook, public testing::WithParamInterface<TrendCase>
+class TrendLabels : public SameLook, public ::testing::WithParamInterface<TrendCase>
 {
 };
 
@@ -162,7 +162,7 @@ TEST_P(TrendLabels, AreTheEditorsLabels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TrendLabels,
-                         testing::Values(TrendCase{0, 0}, TrendCase{1, 0}, TrendCase{2, 0},
-                                         TrendCase{2, 1}));
+                         ::testing::Values(TrendCase{0, 0}, TrendCase{1, 0}, TrendCase{2, 0},
+                                           TrendCase{2, 1}));
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "simulator/panelface.h"
-#include "kxfixture.h"
-#include "model/panelkeys.h"
-#include "simulator/simulatorsession.h"
+#include "core/simulator/panelface.h"
+#include "core/model/panelkeys.h"
+#include "core/simulator/simulatorsession.h"
+#include "tests/core/simulator/kxfixture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ void PrintTo(const CaptionCase &c, std::ostream *os)
     *os << "model " << c.model << " key " << c.keyNumber << (c.shift ? " shifted" : "");
 }
 
-class FaceKeyCaption : public testing::TestWithParam<CaptionCase>
+class FaceKeyCaption : public ::testing::TestWithParam<CaptionCase>
 {
 };
 
@@ -41,7 +41,7 @@ constexpr auto en = Language::English;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FaceKeyCaption,
-    testing::Values(
+    ::testing::Values(
         // Key number t bears the name of panel key t - 1, whose page it reaches.
         CaptionCase{1, 11, false, zh, "HOME"}, CaptionCase{1, 12, false, zh, "ALM"},
         CaptionCase{1, 6, false, zh, "CLR"}, CaptionCase{1, 7, false, zh, "∧"},

@@ -12,9 +12,3 @@ brevix_add_gtest(simulator_tests
         ${CMAKE_CURRENT_LIST_DIR}/compiledprojecttest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kindroundtriptest.cpp
     LIBS Brevix::Core)
-
-brevix_add_gtest(simulate_command_tests
-    SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/guienvironment.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/simulatecommandtest.cpp
-    LIBS Brevix::Cli)

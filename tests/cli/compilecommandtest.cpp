@@ -1,9 +1,10 @@
-#include "commands.h"
-#include "compiler/kxbuilder.h"
-#include "model/projectfile.h"
-#include "projectbuilder.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "cli/commands.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/projectfile.h"
+#include "tests/core/compiler/projectbuilder.h"
+#include "tests/support/clirun.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,25 +14,11 @@
 #include <gtest/gtest.h>
 
 using namespace brevix;
+using brevix::testing::CliRun;
+using brevix::testing::runCli;
 using namespace brevix::testing;
 
 namespace {
-
-struct CliRun
-{
-    int code = 0;
-    QString out, err;
-};
-
-CliRun runCli(const QStringList &arguments)
-{
-    CliRun run;
-    QTextStream out(&run.out), err(&run.err);
-    run.code = cli::runBuilderCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 class CompileCommands : public ::testing::Test
 {
