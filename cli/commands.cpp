@@ -6,9 +6,11 @@
 #include "infocommand.h"
 #include "newcommand.h"
 #include "render/rendercommand.h"
+#include "simulate/simulatecommand.h"
 #include "stores/macrocommand.h"
 #include "stores/picturescommand.h"
-#include "simulate/simulatecommand.h"
+#include "tools/lookupcommand.h"
+#include "tools/statscommand.h"
 
 namespace brevix::cli {
 
@@ -20,6 +22,8 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<CompileCommand>());
     commands.push_back(std::make_unique<RenderCommand>());
+    commands.push_back(std::make_unique<LookupCommand>());
+    commands.push_back(std::make_unique<StatsCommand>());
     commands.push_back(std::make_unique<PicturesCommand>());
     commands.push_back(std::make_unique<MacroCommand>());
     commands.push_back(std::make_unique<DownloadCommand>());

@@ -8,6 +8,7 @@ add_executable(cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/readonlytest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compileproblemstest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/parallelrunstest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lookupcommandtest.cpp
 )
 target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                                              ${PROJECT_SOURCE_DIR}/tests/core/model
