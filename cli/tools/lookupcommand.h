@@ -13,7 +13,7 @@ public:
     QString name() const override { return QStringLiteral("lookup"); }
     QString usage() const override
     {
-        return QStringLiteral("lookup FILE.KX3 (DEVICE NUMBER [--link 1|2] | --all) [--json]");
+        return QStringLiteral("lookup FILE.KX3 DEVICE NUMBER|--all [--link 1|2] [--json]");
     }
     QString summary() const override
     {
