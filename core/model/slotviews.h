@@ -203,7 +203,7 @@ public:
 template <typename Slot> ShapeView(Slot &) -> ShapeView<Slot>;
 
 // Word elements whose ByteA holds the link (bit 7) and device (bits 4..6), register in WordA:
-// trend graph and the unnamed word codes 16, 18 and 29. The low bits are their own.
+// trend and bar graph and the unnamed word codes 16, 18 and 29. The low bits are their own.
 template <typename Slot> class ByteAWordAddressView : public SlotView<Slot>
 {
     using B = SlotView<Slot>;

@@ -66,7 +66,14 @@ std::vector<ElementAddress> elementAddresses(const SlotValues &slot)
     case K::BitSwitch:
         out.push_back(bitAddress(BitAddressedView(slot)));
         break;
-    case K::Register:
+    case K::Register: {
+        // A register's ByteA bit 7 is its Float flag, not a link: registers live on link 1, as
+        // the compile check reads them.
+        const RegisterView view(slot);
+        out.push_back(
+            {AddressSpace::Word, 0, view.deviceIndex(), view.registerNumber(), 0, "WordA"});
+        break;
+    }
     case K::TrendGraph:
     case K::BarGraph:
     case K::Reserved16:

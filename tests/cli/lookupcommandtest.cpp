@@ -25,7 +25,8 @@ SlotValues at(ElementKind kind, int left, int top)
 
 // Link 1 is a family whose X and Y count in octal (devices D, T, C; M, S, T, X, Y); link 2 one
 // whose CIO bits are word.bit (devices D, CIO, W, H, T, C; T, CIO, W, C). D100 is used on both
-// links and on three pages; the text carries no address at all.
+// links and on three pages (a Float register among them, which is on link 1); the text carries
+// no address at all.
 class Lookup : public CliFixture
 {
 protected:
@@ -58,6 +59,10 @@ protected:
         switchCio.ByteA = 0x80 | 0x10 | 3;
         switchCio.WordA = 100;
         place(project, 3, 6, switchCio);
+        SlotValues floatD100 = at(K::Register, 45, 55); // ByteA bit 7 is Float, not link 2
+        floatD100.ByteA = 0x80;
+        floatD100.WordA = 100;
+        place(project, 3, 7, floatD100);
 
         SlotValues barD100 = at(K::BarGraph, 15, 15); // link 1, D
         barD100.WordA = 100;
@@ -119,12 +124,12 @@ TEST_F(Lookup, FindsAnAddressOnEveryPageAndBothLinks)
     EXPECT_EQ(both.code, 0) << both.err.toStdString();
     const QJsonObject found = json(both);
     EXPECT_EQ(found[QStringLiteral("file")].toString(), path);
-    EXPECT_EQ(found[QStringLiteral("count")].toInt(), 4);
+    EXPECT_EQ(found[QStringLiteral("count")].toInt(), 5);
     EXPECT_EQ(uses(found[QStringLiteral("uses")].toArray()),
-              (QStringList{QStringLiteral("1:0:register:D100:1"),
-                           QStringLiteral("3:140:dynamic-text:D100:2"),
-                           QStringLiteral("7:0:bar-graph:D100:1"),
-                           QStringLiteral("7:1:rectangle:D100:2")}));
+              (QStringList{
+                  QStringLiteral("1:0:register:D100:1"), QStringLiteral("3:7:register:D100:1"),
+                  QStringLiteral("3:140:dynamic-text:D100:2"),
+                  QStringLiteral("7:0:bar-graph:D100:1"), QStringLiteral("7:1:rectangle:D100:2")}));
     const QJsonObject first = found[QStringLiteral("uses")].toArray().first().toObject();
     EXPECT_EQ(first[QStringLiteral("left")].toInt(), 10); // page pixels, without the margin
     EXPECT_EQ(first[QStringLiteral("top")].toInt(), 20);
@@ -142,7 +147,7 @@ TEST_F(Lookup, FindsAnAddressOnEveryPageAndBothLinks)
     const CliRun text = run({QStringLiteral("lookup"), QStringLiteral("D"), QStringLiteral("100")});
     EXPECT_EQ(text.code, 0);
     EXPECT_TRUE(text.out.contains(path)) << text.out.toStdString();
-    EXPECT_EQ(text.out.count(QStringLiteral("D100")), 5) << text.out.toStdString();
+    EXPECT_EQ(text.out.count(QStringLiteral("D100")), 6) << text.out.toStdString();
 }
 
 TEST_F(Lookup, NumbersAreReadInTheDevicesOwnNumbering)
@@ -213,7 +218,7 @@ TEST_F(Lookup, AllListsEveryAddressOnceWithItsElements)
         run({QStringLiteral("lookup"), QStringLiteral("--all"), QStringLiteral("--json")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     const QJsonObject all = json(r);
-    EXPECT_EQ(all[QStringLiteral("useCount")].toInt(), 8);
+    EXPECT_EQ(all[QStringLiteral("useCount")].toInt(), 9);
     QStringList listed;
     for (const QJsonValue &v : all[QStringLiteral("addresses")].toArray()) {
         const QJsonObject o = v.toObject();
@@ -224,7 +229,7 @@ TEST_F(Lookup, AllListsEveryAddressOnceWithItsElements)
     }
     // Link 1 then link 2, words before bits, ID numbers last.
     EXPECT_EQ(listed,
-              (QStringList{QStringLiteral("D100 L1 x2"), QStringLiteral("Y17 L1 x1"),
+              (QStringList{QStringLiteral("D100 L1 x3"), QStringLiteral("Y17 L1 x1"),
                            QStringLiteral("D5 L2 x1"), QStringLiteral("D100 L2 x2"),
                            QStringLiteral("CIO100.3 L2 x1"), QStringLiteral("ID 12 L0 x1")}));
     EXPECT_EQ(all[QStringLiteral("addressCount")].toInt(), listed.size());
@@ -243,7 +248,7 @@ TEST_F(Lookup, StatsCountsEachPagesElementsByKind)
     const CliRun r = run({QStringLiteral("stats"), QStringLiteral("--json")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     const QJsonObject stats = json(r);
-    EXPECT_EQ(stats[QStringLiteral("total")].toInt(), 8);
+    EXPECT_EQ(stats[QStringLiteral("total")].toInt(), 9);
     QStringList pages;
     for (const QJsonValue &v : stats[QStringLiteral("pages")].toArray()) {
         const QJsonObject page = v.toObject();
@@ -259,7 +264,7 @@ TEST_F(Lookup, StatsCountsEachPagesElementsByKind)
                      .arg(page[QStringLiteral("total")].toInt());
     }
     EXPECT_EQ(pages, (QStringList{QStringLiteral("1 text=1 register=1 lamp=1 (3)"),
-                                  QStringLiteral("3 dynamic-text=1 bit-switch=1 (2)"),
+                                  QStringLiteral("3 register=1 dynamic-text=1 bit-switch=1 (3)"),
                                   QStringLiteral("7 bar-graph=1 function-key=1 rectangle=1 (3)")}));
 
     const CliRun one = run({QStringLiteral("stats"), QStringLiteral("--page"), QStringLiteral("3"),

@@ -73,7 +73,7 @@ TEST(ElementAddresses, EveryKindReadsItsOwnFields)
                             QStringLiteral("W L2 d2 300.0 LongB"), kWordD};
     std::vector<KindCase> cases{
         {1, none, {kBitByteA}},
-        {2, none, {kWordByteA}},
+        {2, none, {QStringLiteral("W L1 d3 100.0 WordA")}}, // bit 7 is the Float flag
         {3, none, {kBitByteA}},
         {4, none, {kWordByteA}},
         {5, none, {kWordByteA}},
@@ -135,6 +135,8 @@ TEST(ElementAddresses, SwitchedOffAddressesAreNotUsed)
     EXPECT_EQ(set(26, [](SlotValues &s) { s.ByteC = s.ByteD = 0; }),
               QStringList{QStringLiteral("W L2 d2 200.0 LongA")});
     // ByteA without bit 7 and WordD without bit 11 name link 1.
+    EXPECT_EQ(set(4, [](SlotValues &s) { s.ByteA = 0x10; }),
+              QStringList{QStringLiteral("W L1 d1 100.0 WordA")});
     EXPECT_EQ(set(2, [](SlotValues &s) { s.ByteA = 0x10; }),
               QStringList{QStringLiteral("W L1 d1 100.0 WordA")});
     EXPECT_EQ(set(7, [](SlotValues &s) { s.WordD = 0x0300; }),
