@@ -2,6 +2,7 @@
 
 #include "addressquery.h"
 #include "compile/checkoutput.h"
+#include "elements/positionrules.h"
 #include "model/elementkind.h"
 #include "model/projectfile.h"
 #include "settings/devicedatabase.h"
@@ -16,8 +17,6 @@
 namespace brevix::cli {
 
 namespace {
-
-constexpr int kCanvasMargin = 5; // stored positions are page pixels plus the canvas margin
 
 // One address of one element.
 struct Use
@@ -43,8 +42,8 @@ std::vector<Use> collectUses(const Project &project, const LinkDevices &devices)
                 continue;
             const SlotValues values = Project::readSlot(record, slot);
             for (const ElementAddress &a : elementAddresses(values))
-                uses.push_back({page, slot, values.Kind, values.Left - kCanvasMargin,
-                                values.Top - kCanvasMargin, a, addressText(a, devices)});
+                uses.push_back({page, slot, values.Kind, shownFromStored(values.Left),
+                                shownFromStored(values.Top), a, addressText(a, devices)});
         }
     }
     return uses;
