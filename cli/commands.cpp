@@ -1,16 +1,16 @@
-#include "commands.h"
+#include "cli/commands.h"
 
-#include "compile/checkcommand.h"
-#include "compile/compilecommand.h"
-#include "devicelink/downloadcommand.h"
-#include "infocommand.h"
-#include "newcommand.h"
-#include "render/rendercommand.h"
-#include "simulate/simulatecommand.h"
-#include "stores/macrocommand.h"
-#include "stores/picturescommand.h"
-#include "tools/lookupcommand.h"
-#include "tools/statscommand.h"
+#include "cli/compile/checkcommand.h"
+#include "cli/compile/compilecommand.h"
+#include "cli/devicelink/downloadcommand.h"
+#include "cli/infocommand.h"
+#include "cli/newcommand.h"
+#include "cli/render/rendercommand.h"
+#include "cli/simulate/simulatecommand.h"
+#include "cli/stores/macrocommand.h"
+#include "cli/stores/picturescommand.h"
+#include "cli/tools/lookupcommand.h"
+#include "cli/tools/statscommand.h"
 
 namespace brevix::cli {
 

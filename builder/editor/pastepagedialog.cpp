@@ -1,7 +1,7 @@
-#include "editor/pastepagedialog.h"
+#include "builder/editor/pastepagedialog.h"
 
-#include "editing/paste.h"
-#include "editor/editorsession.h"
+#include "core/editing/paste.h"
+#include "builder/editor/editorsession.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "addressquery.h"
+#include "cli/tools/addressquery.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/addressusage.h"
+#include "core/tools/addressusage.h"
 
 #include <QString>
 #include <optional>

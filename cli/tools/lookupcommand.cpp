@@ -1,11 +1,11 @@
-#include "lookupcommand.h"
+#include "cli/tools/lookupcommand.h"
 
-#include "addressquery.h"
-#include "compile/checkoutput.h"
-#include "elements/positionrules.h"
-#include "model/elementkind.h"
-#include "model/projectfile.h"
-#include "settings/devicedatabase.h"
+#include "cli/tools/addressquery.h"
+#include "cli/compile/checkoutput.h"
+#include "core/elements/positionrules.h"
+#include "core/model/elementkind.h"
+#include "core/model/projectfile.h"
+#include "core/settings/devicedatabase.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>

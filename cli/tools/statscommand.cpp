@@ -1,9 +1,9 @@
-#include "statscommand.h"
+#include "cli/tools/statscommand.h"
 
-#include "compile/checkoutput.h"
-#include "model/elementkind.h"
-#include "model/projectfile.h"
-#include "tools/elementstatistics.h"
+#include "cli/compile/checkoutput.h"
+#include "core/model/elementkind.h"
+#include "core/model/projectfile.h"
+#include "core/tools/elementstatistics.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>

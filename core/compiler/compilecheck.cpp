@@ -1,7 +1,7 @@
-#include "compiler/compilecheck.h"
+#include "core/compiler/compilecheck.h"
 
-#include "compiler/checkrules.h"
-#include "compiler/fieldwarnings.h"
+#include "core/compiler/checkrules.h"
+#include "core/compiler/fieldwarnings.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "editing/placement.h"
+#include "core/editing/placement.h"
 
-#include "model/elementkind.h"
-#include "model/project.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "tools/addressusage.h"
+#include "core/tools/addressusage.h"
 
-#include "elements/registerentry.h"
-#include "model/elementkind.h"
-#include "model/slotviews.h"
-#include "settings/settingsrules.h"
+#include "core/elements/registerentry.h"
+#include "core/model/elementkind.h"
+#include "core/model/slotviews.h"
+#include "core/settings/settingsrules.h"
 
 namespace brevix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/project.h"
-#include "settings/devicedatabase.h"
+#include "core/model/project.h"
+#include "core/settings/devicedatabase.h"
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "tools/elementstatistics.h"
+#include "core/tools/elementstatistics.h"
 
-#include "model/elementkind.h"
+#include "core/model/elementkind.h"
 
 #include <iterator>
 #include <map>

@@ -1,4 +1,4 @@
-#include "bmpbuilder.h"
+#include "tests/picora/bmpbuilder.h"
 #include "bmpcodec.h"
 #include "picora.h"
 #include "transferblock.h"

@@ -1,4 +1,4 @@
-#include "elements/addressbits.h"
+#include "core/elements/addressbits.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(WordDevice, DynamicTextComposesWordD)
 } // namespace
 } // namespace brevix
 
-#include "elements/colorvalue.h"
+#include "core/elements/colorvalue.h"
 
 namespace brevix {
 namespace {

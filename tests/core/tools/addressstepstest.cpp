@@ -1,5 +1,5 @@
 // How multiple copy counts an address from one copy to the next.
-#include "tools/addressusage.h"
+#include "core/tools/addressusage.h"
 
 #include <gtest/gtest.h>
 

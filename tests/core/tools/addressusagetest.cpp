@@ -1,7 +1,7 @@
 // Which addresses each element kind uses, and how they are written.
-#include "tools/addressusage.h"
+#include "core/tools/addressusage.h"
 
-#include "model/elementkind.h"
+#include "core/model/elementkind.h"
 
 #include <QStringList>
 #include <functional>

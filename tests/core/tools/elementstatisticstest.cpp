@@ -1,7 +1,7 @@
 // Counting a page's elements by kind.
-#include "tools/elementstatistics.h"
+#include "core/tools/elementstatistics.h"
 
-#include "model/elementkind.h"
+#include "core/model/elementkind.h"
 
 #include <gtest/gtest.h>
 #include <memory>
