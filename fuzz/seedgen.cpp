@@ -1,7 +1,6 @@
 // Writes the seed corpus of every fuzz target from the example project and a few pictures drawn
 // here, so the corpus is generated from readable sources at build time and never kept as binary
 // files. Usage: fuzz_seedgen OUTPUT_DIR EXAMPLE.KX3
-#include "tests/core/pictures/bmpbytes.h"
 #include "core/compiler/kxbuilder.h"
 #include "core/devicelink/bootloaderrules.h"
 #include "core/devicelink/crc16.h"
@@ -11,6 +10,7 @@
 #include "core/model/gzipfile.h"
 #include "core/model/projectfile.h"
 #include "core/pictures/picturestore.h"
+#include "tests/core/pictures/bmpbytes.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,10 +1,10 @@
+#include "core/model/workfolder.h"
+#include "core/text/qttranslations.h"
 #include "pelvane/commandserver.h"
 #include "pelvane/instanceclaim.h"
 #include "pelvane/keysounds.h"
 #include "pelvane/mainform.h"
-#include "core/model/workfolder.h"
 #include "pelvane/noticebox.h"
-#include "core/text/qttranslations.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 #include "pelvane/mainform.h"
 
+#include "core/render/panelcolors.h"
 #include "pelvane/commandserver.h"
 #include "pelvane/facekeybutton.h"
 #include "pelvane/keysounds.h"
 #include "pelvane/noticebox.h"
 #include "pelvane/numerickeyfrm.h"
 #include "pelvane/pageview.h"
-#include "core/render/panelcolors.h"
 #include "pelvane/runfolder.h"
 
 #include <QAction>

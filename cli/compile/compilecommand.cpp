@@ -1,9 +1,9 @@
 #include "cli/compile/compilecommand.h"
 
 #include "cli/compile/checkoutput.h"
+#include "cli/compile/sizereport.h"
 #include "core/compiler/kxbuilder.h"
 #include "core/model/projectfile.h"
-#include "cli/compile/sizereport.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "cli/devicelink/downloadcommand.h"
 
+#include "cli/devicelink/progressline.h"
 #include "core/devicelink/downloadrules.h"
 #include "core/devicelink/downloadrun.h"
 #include "core/devicelink/downloadtexts.h"
 #include "core/devicelink/portchoice.h"
-#include "cli/devicelink/progressline.h"
 #include "core/devicelink/serialdriver.h"
 #include "core/model/workfolder.h"
 

@@ -1,11 +1,11 @@
 #include "cli/devicelink/downloadcommand.h"
 
+#include "cli/devicelink/progressline.h"
 #include "core/devicelink/bootloaderrules.h"
 #include "core/devicelink/firmwarecheck.h"
 #include "core/devicelink/firmwareimages.h"
 #include "core/devicelink/firmwareupgrade.h"
 #include "core/devicelink/portchoice.h"
-#include "cli/devicelink/progressline.h"
 #include "core/devicelink/serialdriver.h"
 
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
 #include "cli/render/rendercommand.h"
 
+#include "cli/render/storepictures.h"
 #include "core/model/atomicfile.h"
 #include "core/model/projectfile.h"
 #include "core/render/pagerenderer.h"
-#include "cli/render/storepictures.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
 #include "cli/stores/macrocommand.h"
 
+#include "cli/stores/storeargs.h"
 #include "core/macros/macroencoder.h"
 #include "core/macros/macrofile.h"
 #include "core/macros/macrostore.h"
-#include "cli/stores/storeargs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "cli/stores/picturescommand.h"
 
+#include "cli/stores/storeargs.h"
 #include "core/pictures/pictureconversion.h"
 #include "core/pictures/picturestore.h"
 #include "core/pictures/rgb565.h"
-#include "cli/stores/storeargs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "cli/tools/lookupcommand.h"
 
-#include "cli/tools/addressquery.h"
 #include "cli/compile/checkoutput.h"
+#include "cli/tools/addressquery.h"
 #include "core/elements/positionrules.h"
 #include "core/model/elementkind.h"
 #include "core/model/projectfile.h"

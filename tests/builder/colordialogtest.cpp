@@ -1,7 +1,7 @@
 #include "builder/pictures/colordialog.h"
 #include "builder/elements/colorswatch.h"
-#include "core/elements/colorvalue.h"
 #include "builder/pictures/colorgrid.h"
+#include "core/elements/colorvalue.h"
 
 #include "tests/builder/dialogtesthelpers.h"
 

@@ -1,10 +1,10 @@
 // lookup and stats: which elements use an address, every address of a project, elements counted
 // per page; both only read.
-#include "tests/cli/clifixture.h"
 #include "core/model/elementkind.h"
 #include "core/model/projectfile.h"
-#include "tests/core/compiler/projectbuilder.h"
 #include "core/settings/projectsettings.h"
+#include "tests/cli/clifixture.h"
+#include "tests/core/compiler/projectbuilder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

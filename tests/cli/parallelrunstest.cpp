@@ -1,8 +1,8 @@
 // Many builder-cli processes at once, one working folder: each sees its own project and builds
 // its own image.
-#include "tests/cli/clifixture.h"
 #include "core/compiler/kxbuilder.h"
 #include "core/model/projectfile.h"
+#include "tests/cli/clifixture.h"
 #include "tests/core/compiler/projectbuilder.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "cli/commands.h"
 #include "core/devicelink/firmwareimages.h"
 #include "tests/e2e/e2esupport.h"
-#include "tools/panelemu/ptyline.h"
 #include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "builder/devicelink/downloaddialog.h"
 #include "builder/devicelink/downloadportdialog.h"
 #include "builder/devicelink/firmwaredialog.h"
+#include "core/text/interfacelanguage.h"
 #include "tests/e2e/e2esupport.h"
 #include "tests/support/tempfolder.h"
-#include "core/text/interfacelanguage.h"
 
 #include <QApplication>
 #include <QPushButton>

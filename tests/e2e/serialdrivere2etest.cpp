@@ -2,8 +2,8 @@
 #include "core/devicelink/eventwait.h"
 #include "core/devicelink/serialdriver.h"
 #include "tests/e2e/e2esupport.h"
-#include "tools/panelemu/ptyline.h"
 #include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -3,8 +3,8 @@
 #include "core/devicelink/firmwareupgrade.h"
 #include "core/devicelink/serialdriver.h"
 #include "tests/e2e/e2esupport.h"
-#include "tools/panelemu/ptyline.h"
 #include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <QEventLoop>
 #include <QProcess>

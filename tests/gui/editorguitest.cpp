@@ -1,7 +1,5 @@
 #include "builder/compiler/compilecheckframe.h"
 #include "builder/devicelink/downloadportdialog.h"
-#include "core/devicelink/portchoice.h"
-#include "core/editing/placement.h"
 #include "builder/editor/actionids.h"
 #include "builder/editor/elementdialogs.h"
 #include "builder/editor/mainframe.h"
@@ -10,8 +8,10 @@
 #include "builder/editor/pastepagedialog.h"
 #include "builder/editor/structurep.h"
 #include "builder/elements/textdialog.h"
-#include "tests/gui/guitesthelpers.h"
+#include "core/devicelink/portchoice.h"
+#include "core/editing/placement.h"
 #include "core/model/projectfile.h"
+#include "tests/gui/guitesthelpers.h"
 #include "tests/support/tempfolder.h"
 
 #include <QLabel>

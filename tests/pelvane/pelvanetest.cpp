@@ -1,15 +1,15 @@
+#include "core/simulator/linkfiles.h"
+#include "core/text/interfacelanguage.h"
 #include "pelvane/commandserver.h"
 #include "pelvane/facekeybutton.h"
 #include "pelvane/instanceclaim.h"
-#include "tests/core/simulator/kxfixture.h"
 #include "pelvane/mainform.h"
 #include "pelvane/noticebox.h"
 #include "pelvane/numerickeyfrm.h"
 #include "pelvane/pageview.h"
 #include "pelvane/runfolder.h"
-#include "core/simulator/linkfiles.h"
+#include "tests/core/simulator/kxfixture.h"
 #include "tests/support/tempfolder.h"
-#include "core/text/interfacelanguage.h"
 
 #include <QDir>
 #include <QFile>

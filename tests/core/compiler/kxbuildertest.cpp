@@ -1,8 +1,8 @@
 #include "core/compiler/kxbuilder.h"
 #include "core/compiler/kxlayout.h"
 #include "core/model/elementkind.h"
-#include "tests/core/compiler/projectbuilder.h"
 #include "core/text/gbk.h"
+#include "tests/core/compiler/projectbuilder.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "core/macros/macrofile.h"
-#include "tests/core/macros/macrorows.h"
 #include "core/macros/macrofilecheck.h"
+#include "tests/core/macros/macrorows.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/macros/macrostore.h"
-#include "tests/core/macros/macrorows.h"
 #include "core/macros/macroencoder.h"
+#include "tests/core/macros/macrorows.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/testpaths.h"
 

@@ -1,8 +1,8 @@
 #include "core/model/projectfile.h"
-#include "tests/core/model/filesizelimit.h"
 #include "core/model/gzipfile.h"
-#include "tests/support/tempfolder.h"
 #include "core/text/gbk.h"
+#include "tests/core/model/filesizelimit.h"
+#include "tests/support/tempfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/pictures/pictureconversion.h"
-#include "tests/core/pictures/bmpbytes.h"
 #include "core/pictures/rgb565.h"
+#include "tests/core/pictures/bmpbytes.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/pictures/picturestore.h"
-#include "tests/core/pictures/bmpbytes.h"
 #include "core/pictures/bmpcompleteness.h"
 #include "core/pictures/pictureconversion.h"
+#include "tests/core/pictures/bmpbytes.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/testpaths.h"
 

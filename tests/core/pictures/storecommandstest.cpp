@@ -1,8 +1,8 @@
 // builder-cli's store commands, run in-process against real files.
-#include "tests/core/pictures/bmpbytes.h"
 #include "cli/commands.h"
 #include "core/macros/macrofile.h"
 #include "core/model/projectfile.h"
+#include "tests/core/pictures/bmpbytes.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/testpaths.h"
 

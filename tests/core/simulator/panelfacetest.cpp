@@ -1,7 +1,7 @@
 #include "core/simulator/panelface.h"
-#include "tests/core/simulator/kxfixture.h"
 #include "core/model/panelkeys.h"
 #include "core/simulator/simulatorsession.h"
+#include "tests/core/simulator/kxfixture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "tests/core/simulator/kxfixture.h"
 #include "core/simulator/pagedecoder.h"
 #include "core/simulator/pageruntime.h"
+#include "tests/core/simulator/kxfixture.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>

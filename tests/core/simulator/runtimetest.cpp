@@ -1,7 +1,7 @@
-#include "tests/core/simulator/kxfixture.h"
 #include "core/simulator/elementvalues.h"
 #include "core/simulator/pagedecoder.h"
 #include "core/simulator/pageruntime.h"
+#include "tests/core/simulator/kxfixture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

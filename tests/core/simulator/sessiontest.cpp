@@ -1,7 +1,7 @@
-#include "tests/core/simulator/kxfixture.h"
 #include "core/simulator/panelface.h"
 #include "core/simulator/simulatorsession.h"
 #include "core/text/gbk.h"
+#include "tests/core/simulator/kxfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "cli/commands.h"
+#include "core/text/gbk.h"
 #include "tests/core/simulator/kxfixture.h"
 #include "tests/support/tempfolder.h"
-#include "core/text/gbk.h"
 
 #include <QFile>
 #include <QImage>
