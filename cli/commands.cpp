@@ -9,6 +9,8 @@
 #include "cli/simulate/simulatecommand.h"
 #include "cli/stores/macrocommand.h"
 #include "cli/stores/picturescommand.h"
+#include "cli/tools/lookupcommand.h"
+#include "cli/tools/statscommand.h"
 
 namespace brevix::cli {
 
@@ -20,6 +22,8 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<CompileCommand>());
     commands.push_back(std::make_unique<RenderCommand>());
+    commands.push_back(std::make_unique<LookupCommand>());
+    commands.push_back(std::make_unique<StatsCommand>());
     commands.push_back(std::make_unique<PicturesCommand>());
     commands.push_back(std::make_unique<MacroCommand>());
     commands.push_back(std::make_unique<DownloadCommand>());

@@ -44,6 +44,7 @@ public:
         this->v.WordA = std::uint16_t(registerNumber);
     }
 };
+template <typename Slot> BitAddressedView(Slot &) -> BitAddressedView<Slot>;
 
 template <typename Slot> class LampView : public BitAddressedView<Slot>
 {
@@ -129,6 +130,7 @@ public:
     int registerNumber() const { return this->v.WordA; }
     int keyRegister() const { return this->v.WordE; }
 };
+template <typename Slot> WordDAddressedView(Slot &) -> WordDAddressedView<Slot>;
 
 template <typename Slot> class DynamicTextView : public WordDAddressedView<Slot>
 {
@@ -199,6 +201,59 @@ public:
     int visibilityRegister() const { return this->v.WordA; }
 };
 template <typename Slot> ShapeView(Slot &) -> ShapeView<Slot>;
+
+// Word elements whose ByteA holds the link (bit 7) and device (bits 4..6), register in WordA:
+// trend and bar graph and the unnamed word codes 16, 18 and 29. The low bits are their own.
+template <typename Slot> class ByteAWordAddressView : public SlotView<Slot>
+{
+    using B = SlotView<Slot>;
+
+public:
+    using B::B;
+    int link() const { return this->v.ByteA >> 7; }
+    int deviceIndex() const { return (this->v.ByteA >> 4) & 7; }
+    int registerNumber() const { return this->v.WordA; }
+};
+template <typename Slot> ByteAWordAddressView(Slot &) -> ByteAWordAddressView<Slot>;
+
+// Function key: with WordD bit 3 set and no other function in WordE it writes an ID number
+// (LongA) instead of switching pages.
+template <typename Slot> class FunctionKeyView : public SlotView<Slot>
+{
+    using B = SlotView<Slot>;
+
+public:
+    using B::B;
+    bool writesIdNumber() const { return B::bitOf(this->v.WordD, 3) && this->v.WordE == 0; }
+    int idNumber() const { return this->v.LongA; }
+};
+template <typename Slot> FunctionKeyView(Slot &) -> FunctionKeyView<Slot>;
+
+// Code 19: a WordD-addressed register plus an ID number in WordB.
+template <typename Slot> class Reserved19View : public WordDAddressedView<Slot>
+{
+    using B = WordDAddressedView<Slot>;
+
+public:
+    using B::B;
+    int idNumber() const { return this->v.WordB; }
+};
+template <typename Slot> Reserved19View(Slot &) -> Reserved19View<Slot>;
+
+// Code 32: register in WordA, link (bit 3) and device (bits 0..2) in LongB; a LongB outside
+// 0..15 names no device.
+template <typename Slot> class Reserved32View : public SlotView<Slot>
+{
+    using B = SlotView<Slot>;
+
+public:
+    using B::B;
+    bool hasDevice() const { return this->v.LongB >= 0 && this->v.LongB <= 15; }
+    int link() const { return (this->v.LongB >> 3) & 1; }
+    int deviceIndex() const { return this->v.LongB & 7; }
+    int registerNumber() const { return this->v.WordA; }
+};
+template <typename Slot> Reserved32View(Slot &) -> Reserved32View<Slot>;
 
 template <typename Slot> class ScaleView : public SlotView<Slot>
 {

@@ -14,6 +14,7 @@ add_executable(cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/simulatecommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storecommandstest.cpp
     ${PROJECT_SOURCE_DIR}/tests/core/render/samplepage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lookupcommandtest.cpp
 )
 target_link_libraries(cli_tests PRIVATE GTest::gtest GTest::gmock Brevix::Core Brevix::Cli Qt6::Sql
                                         brevix_testpaths Brevix::Warnings)
