@@ -12,6 +12,7 @@ target_sources(builderapp PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/mainframefiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainframemenus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainframetree.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mdilayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/newpagedialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pagecanvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pastepagedialog.cpp

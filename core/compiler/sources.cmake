@@ -8,6 +8,7 @@ target_sources(brevixcore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/imagewriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kxbuilder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pageblock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/positioncheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recordfields.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settingsheader.cpp
 )
