@@ -425,6 +425,23 @@ private slots:
         QVERIFY(!first->hasSelection());
     }
 
+    void fontOptimisationRedrawsEveryOpenPage()
+    {
+        putElement(2, kindCode(ElementKind::Text), QRect(20, 20, 148, 48));
+        page().TextA[2].setBytes("Smooth");
+        page().BackColor[2] = 0xFFFFFF;
+        page().ForeColor[2] = 0;
+        page().WordC[2] = 0x0300; // a large size: smoothing shows at its edges
+        editor()->OrganRepaint(2);
+        StructureP *first = editor();
+        session->project.createPage(2, QByteArrayLiteral("Second"));
+        frame->openPageEditor(2);
+        QVERIFY(editor() != first);
+        const QImage before = first->canvas()->grab().toImage();
+        trigger(ActionId::PersonalFontOptimisation);
+        QVERIFY(first->canvas()->grab().toImage() != before);
+    }
+
     void statusBarFollowsLanguageAndDeletion()
     {
         putElement(2, kindCode(ElementKind::Lamp), QRect(20, 30, 20, 20));
