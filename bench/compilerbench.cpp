@@ -1,9 +1,9 @@
 // Compile time of a maximal project: 240 pages of 200 mixed elements, pictures and a full macro.
 // Such a project is far beyond the 150 KB limit, so the build counts what it cannot store; the
 // figures are time per page and per KB of (counted) image.
-#include "compiler/compilecheck.h"
-#include "compiler/kxbuilder.h"
-#include "macros/macroencoder.h"
+#include "core/compiler/compilecheck.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/macros/macroencoder.h"
 
 #include <QBuffer>
 #include <QImage>

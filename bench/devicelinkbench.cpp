@@ -3,11 +3,11 @@
 // line's character rate, and for the download the share of the time the protocol itself
 // requires (its frames on the wire plus its fixed pauses). stm32flash writes the same image
 // through the same emulator for comparison.
-#include "devicelink/downloadrun.h"
-#include "devicelink/firmwareimages.h"
-#include "devicelink/firmwareupgrade.h"
-#include "devicelink/serialdriver.h"
-#include "panelemulator.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/firmwareimages.h"
+#include "core/devicelink/firmwareupgrade.h"
+#include "core/devicelink/serialdriver.h"
+#include "tools/panelemu/panelemulator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The page editor's two hot paths: building and drawing a full page, and one step of dragging
 // an element (pointer event, record update, repaint of the page).
-#include "editing/placement.h"
-#include "editor/editorsession.h"
-#include "editor/pagecanvas.h"
-#include "editor/structurep.h"
+#include "builder/editor/editorsession.h"
+#include "builder/editor/pagecanvas.h"
+#include "builder/editor/structurep.h"
+#include "core/editing/placement.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // Throughput of the transforms per megapixel, including the two BMP copies every call makes.
-#include "imaging/picoratransforms.h"
+#include "core/imaging/picoratransforms.h"
 
 #include <benchmark/benchmark.h>
 

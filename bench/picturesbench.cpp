@@ -1,6 +1,6 @@
 // Picture conversion throughput: decoding stored bitmaps and writing panel RGB565 records.
-#include "pictures/pictureconversion.h"
-#include "pictures/rgb565.h"
+#include "core/pictures/pictureconversion.h"
+#include "core/pictures/rgb565.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

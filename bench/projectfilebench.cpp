@@ -1,8 +1,8 @@
 // Save and open of a full project (240 pages of 200 elements with varied texts), in MB/s of
 // record image, beside plain zlib and libdeflate alone on the same bytes at the same level.
 // Each save and open row carries its time as a ratio to both (x_plain_zlib, x_libdeflate).
-#include "model/gzipfile.h"
-#include "model/projectfile.h"
+#include "core/model/gzipfile.h"
+#include "core/model/projectfile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

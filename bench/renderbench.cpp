@@ -1,7 +1,7 @@
 // Drawing a full page of 200 elements as the page editor does when it opens a page, reported as
 // time per element; and each kind alone, to see which look costs most.
-#include "render/pagerenderer.h"
-#include "samplepage.h"
+#include "core/render/pagerenderer.h"
+#include "tests/core/render/samplepage.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

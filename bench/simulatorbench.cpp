@@ -1,7 +1,7 @@
 // The page refresh walk of the simulator over a page of 200 elements, every one of which changes
 // on every tick (the worst case), and over the same page with nothing changing. Reports the CPU
 // time of one 100 ms tick as a share of one core.
-#include "simulator/pageruntime.h"
+#include "core/simulator/pageruntime.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

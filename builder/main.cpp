@@ -1,7 +1,7 @@
-#include "editor/editorsession.h"
-#include "editor/mainframe.h"
-#include "model/workfolder.h"
-#include "render/pagerenderer.h"
+#include "builder/editor/editorsession.h"
+#include "builder/editor/mainframe.h"
+#include "core/model/workfolder.h"
+#include "core/render/pagerenderer.h"
 
 #include <QApplication>
 #include <QScreen>

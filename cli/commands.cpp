@@ -1,14 +1,14 @@
-#include "commands.h"
+#include "cli/commands.h"
 
-#include "compile/checkcommand.h"
-#include "compile/compilecommand.h"
-#include "devicelink/downloadcommand.h"
-#include "infocommand.h"
-#include "newcommand.h"
-#include "render/rendercommand.h"
-#include "stores/macrocommand.h"
-#include "stores/picturescommand.h"
-#include "simulate/simulatecommand.h"
+#include "cli/compile/checkcommand.h"
+#include "cli/compile/compilecommand.h"
+#include "cli/devicelink/downloadcommand.h"
+#include "cli/infocommand.h"
+#include "cli/newcommand.h"
+#include "cli/render/rendercommand.h"
+#include "cli/simulate/simulatecommand.h"
+#include "cli/stores/macrocommand.h"
+#include "cli/stores/picturescommand.h"
 
 namespace brevix::cli {
 

@@ -1,10 +1,10 @@
-#include "infocommand.h"
+#include "cli/infocommand.h"
 
-#include "model/elementkind.h"
-#include "model/projectfile.h"
-#include "settings/devicedatabase.h"
-#include "settings/projectsettings.h"
-#include "settings/settingsrules.h"
+#include "core/model/elementkind.h"
+#include "core/model/projectfile.h"
+#include "core/settings/devicedatabase.h"
+#include "core/settings/projectsettings.h"
+#include "core/settings/settingsrules.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
-#include "commands.h"
-#include "model/workfolder.h"
+#include "cli/commands.h"
+#include "core/model/workfolder.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

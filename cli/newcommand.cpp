@@ -1,9 +1,9 @@
-#include "newcommand.h"
+#include "cli/newcommand.h"
 
-#include "macros/macrostore.h"
-#include "model/panelmodel.h"
-#include "model/projectfile.h"
-#include "pictures/picturestore.h"
+#include "core/macros/macrostore.h"
+#include "core/model/panelmodel.h"
+#include "core/model/projectfile.h"
+#include "core/pictures/picturestore.h"
 
 #include <QCommandLineParser>
 #include <QDir>

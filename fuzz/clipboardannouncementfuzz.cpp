@@ -1,5 +1,5 @@
 // The clipboard text another editor announced: any text may arrive, from any program.
-#include "model/clipboardtransfer.h"
+#include "core/model/clipboardtransfer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The compile check and the build over a project whose page record (and settings cells) come
 // from the fuzzer: whatever the cells hold, neither may read or write out of bounds.
-#include "compiler/compilecheck.h"
-#include "compiler/kxbuilder.h"
+#include "core/compiler/compilecheck.h"
+#include "core/compiler/kxbuilder.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The readers of panel replies: the register-read answer, the write echo and the boot loader's
 // answers, fed arbitrary bytes.
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/modbusframes.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/modbusframes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the macro export-file reader, then shows and encodes what it read.
-#include "macros/macroencoder.h"
-#include "macros/macrofile.h"
-#include "macros/macrostore.h"
+#include "core/macros/macroencoder.h"
+#include "core/macros/macrofile.h"
+#include "core/macros/macrostore.h"
 
 #include <cstddef>
 #include <cstdint>

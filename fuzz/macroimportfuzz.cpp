@@ -1,8 +1,8 @@
 // The whole ".Mac" import as builder-cli runs it: arbitrary bytes as the file, then the store
 // replacement. A file the import takes must come back from the store row for row; a file it
 // refuses must leave the stored macro exactly as it was.
-#include "macros/macrofile.h"
-#include "macros/macrostore.h"
+#include "core/macros/macrofile.h"
+#include "core/macros/macrostore.h"
 
 #include <QCoreApplication>
 #include <QDir>

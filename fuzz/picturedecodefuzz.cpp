@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes, as a library row's Pic, through decoding and both conversion passes.
-#include "pictures/pictureconversion.h"
+#include "core/pictures/pictureconversion.h"
 
 #include <QImageReader>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the project-file reader: as a gzip stream, and as a raw record image
 // carrying valid markers so the page-taking path is reached too.
-#include "model/gzipfile.h"
-#include "model/projectfile.h"
+#include "core/model/gzipfile.h"
+#include "core/model/projectfile.h"
 
 #include <cstddef>
 #include <cstdint>

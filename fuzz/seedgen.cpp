@@ -1,16 +1,16 @@
 // Writes the seed corpus of every fuzz target from the example project and a few pictures drawn
 // here, so the corpus is generated from readable sources at build time and never kept as binary
 // files. Usage: fuzz_seedgen OUTPUT_DIR EXAMPLE.KX3
-#include "bmpbytes.h"
-#include "compiler/kxbuilder.h"
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/crc16.h"
-#include "macros/macrofile.h"
-#include "macros/macrostore.h"
-#include "model/clipboardtransfer.h"
-#include "model/gzipfile.h"
-#include "model/projectfile.h"
-#include "pictures/picturestore.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/crc16.h"
+#include "core/macros/macrofile.h"
+#include "core/macros/macrostore.h"
+#include "core/model/clipboardtransfer.h"
+#include "core/model/gzipfile.h"
+#include "core/model/projectfile.h"
+#include "core/pictures/picturestore.h"
+#include "tests/core/pictures/bmpbytes.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the simulator as a download image: every page block found is
 // decoded, run for two ticks with pressed elements and drawn.
-#include "simulator/pagedecoder.h"
-#include "simulator/pageruntime.h"
+#include "core/simulator/pagedecoder.h"
+#include "core/simulator/pageruntime.h"
 
 #include <QGuiApplication>
 #include <cstddef>

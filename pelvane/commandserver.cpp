@@ -1,4 +1,4 @@
-#include "commandserver.h"
+#include "pelvane/commandserver.h"
 
 #include <QLocalSocket>
 

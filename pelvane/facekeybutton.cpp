@@ -1,4 +1,4 @@
-#include "facekeybutton.h"
+#include "pelvane/facekeybutton.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "instanceclaim.h"
+#include "pelvane/instanceclaim.h"
 
 #include <QDir>
 

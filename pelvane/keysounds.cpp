@@ -1,6 +1,6 @@
-#include "keysounds.h"
+#include "pelvane/keysounds.h"
 
-#include "model/datafolder.h"
+#include "core/model/datafolder.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>

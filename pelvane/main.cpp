@@ -1,10 +1,10 @@
-#include "commandserver.h"
-#include "instanceclaim.h"
-#include "keysounds.h"
-#include "mainform.h"
-#include "model/workfolder.h"
-#include "noticebox.h"
-#include "text/qttranslations.h"
+#include "core/model/workfolder.h"
+#include "core/text/qttranslations.h"
+#include "pelvane/commandserver.h"
+#include "pelvane/instanceclaim.h"
+#include "pelvane/keysounds.h"
+#include "pelvane/mainform.h"
+#include "pelvane/noticebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

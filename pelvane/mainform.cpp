@@ -1,13 +1,13 @@
-#include "mainform.h"
+#include "pelvane/mainform.h"
 
-#include "commandserver.h"
-#include "facekeybutton.h"
-#include "keysounds.h"
-#include "noticebox.h"
-#include "numerickeyfrm.h"
-#include "pageview.h"
-#include "render/panelcolors.h"
-#include "runfolder.h"
+#include "core/render/panelcolors.h"
+#include "pelvane/commandserver.h"
+#include "pelvane/facekeybutton.h"
+#include "pelvane/keysounds.h"
+#include "pelvane/noticebox.h"
+#include "pelvane/numerickeyfrm.h"
+#include "pelvane/pageview.h"
+#include "pelvane/runfolder.h"
 
 #include <QAction>
 #include <QCloseEvent>

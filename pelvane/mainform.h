@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pageview.h"
-#include "simulator/panelface.h"
-#include "simulator/registermemory.h"
-#include "simulator/simulatorsession.h"
-#include "text/interfacelanguage.h"
+#include "core/simulator/panelface.h"
+#include "core/simulator/registermemory.h"
+#include "core/simulator/simulatorsession.h"
+#include "core/text/interfacelanguage.h"
+#include "pelvane/pageview.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,11 +1,11 @@
 // Start-up, requests from other programs, system timers and shut-down of the main window.
-#include "commandserver.h"
-#include "mainform.h"
-#include "noticebox.h"
-#include "numerickeyfrm.h"
-#include "pageview.h"
-#include "runfolder.h"
-#include "simulator/linkfiles.h"
+#include "core/simulator/linkfiles.h"
+#include "pelvane/commandserver.h"
+#include "pelvane/mainform.h"
+#include "pelvane/noticebox.h"
+#include "pelvane/numerickeyfrm.h"
+#include "pelvane/pageview.h"
+#include "pelvane/runfolder.h"
 
 #include <QApplication>
 #include <QDateTime>

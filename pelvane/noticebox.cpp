@@ -1,6 +1,6 @@
-#include "noticebox.h"
+#include "pelvane/noticebox.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/simulatorsession.h"
+#include "core/simulator/simulatorsession.h"
 
 #include <QString>
 #include <functional>

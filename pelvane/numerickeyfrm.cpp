@@ -1,9 +1,9 @@
-#include "numerickeyfrm.h"
+#include "pelvane/numerickeyfrm.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
-#include "keysounds.h"
-#include "noticebox.h"
+#include "pelvane/keysounds.h"
+#include "pelvane/noticebox.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/keypadentry.h"
+#include "core/simulator/keypadentry.h"
 
 #include <QDialog>
 

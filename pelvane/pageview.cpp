@@ -1,7 +1,7 @@
-#include "pageview.h"
+#include "pelvane/pageview.h"
 
-#include "model/elementkind.h"
-#include "numerickeyfrm.h"
+#include "core/model/elementkind.h"
+#include "pelvane/numerickeyfrm.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "runfolder.h"
+#include "pelvane/runfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // vzupdate: the customer update program. Sends the Dat.bin beside it (a project's KX.bin) to a
 // panel. With --port it runs on the terminal; without, a small window asks for the port.
-#include "devicelink/downloadrun.h"
-#include "devicelink/serialdriver.h"
-#include "model/workfolder.h"
-#include "text/interfacelanguage.h"
-#include "text/qttranslations.h"
-#include "updatewindow.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/serialdriver.h"
+#include "core/model/workfolder.h"
+#include "core/text/interfacelanguage.h"
+#include "core/text/qttranslations.h"
+#include "vzupdate/updatewindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,10 +1,10 @@
-#include "updatewindow.h"
+#include "vzupdate/updatewindow.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
-#include "devicelink/downloadrun.h"
-#include "devicelink/downloadtexts.h"
-#include "devicelink/portchoice.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/downloadtexts.h"
+#include "core/devicelink/portchoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>

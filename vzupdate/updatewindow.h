@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicelink/registerimage.h"
-#include "devicelink/serialdriver.h"
-#include "text/message.h"
+#include "core/devicelink/registerimage.h"
+#include "core/devicelink/serialdriver.h"
+#include "core/text/message.h"
 
 #include <QWidget>
 

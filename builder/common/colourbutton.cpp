@@ -1,6 +1,6 @@
-#include "common/colourbutton.h"
+#include "builder/common/colourbutton.h"
 
-#include "render/panelcolors.h"
+#include "core/render/panelcolors.h"
 
 #include <QColorDialog>
 

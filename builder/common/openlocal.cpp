@@ -1,4 +1,4 @@
-#include "common/openlocal.h"
+#include "builder/common/openlocal.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

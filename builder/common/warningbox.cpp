@@ -1,4 +1,4 @@
-#include "common/warningbox.h"
+#include "builder/common/warningbox.h"
 
 #include <QAbstractButton>
 

@@ -1,14 +1,14 @@
-#include "compiler/buildcommands.h"
+#include "builder/compiler/buildcommands.h"
 
-#include "compiler/compilecheck.h"
-#include "compiler/compilecheckframe.h"
-#include "compiler/kxbuilder.h"
-#include "model/project.h"
-#include "model/projectfile.h"
-#include "model/workfolder.h"
-#include "settings/devicedatabase.h"
-#include "settings/projectsettings.h"
-#include "settings/settingsrules.h"
+#include "builder/compiler/compilecheckframe.h"
+#include "core/compiler/compilecheck.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/project.h"
+#include "core/model/projectfile.h"
+#include "core/model/workfolder.h"
+#include "core/settings/devicedatabase.h"
+#include "core/settings/projectsettings.h"
+#include "core/settings/settingsrules.h"
 
 #include <QApplication>
 #include <QCoreApplication>

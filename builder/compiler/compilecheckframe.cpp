@@ -1,6 +1,6 @@
-#include "compiler/compilecheckframe.h"
+#include "builder/compiler/compilecheckframe.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

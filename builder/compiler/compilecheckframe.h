@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compiler/compilecheck.h"
+#include "core/compiler/compilecheck.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "devicelink/downloaddialog.h"
+#include "builder/devicelink/downloaddialog.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
-#include "devicelink/downloadtexts.h"
-#include "devicelink/eventwait.h"
+#include "core/devicelink/downloadtexts.h"
+#include "core/devicelink/eventwait.h"
 
 #include <QDir>
 #include <QGuiApplication>

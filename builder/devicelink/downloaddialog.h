@@ -1,9 +1,9 @@
 #pragma once
 
-#include "devicelink/downloadrun.h"
-#include "devicelink/registerimage.h"
-#include "devicelink/serialdriver.h"
-#include "text/message.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/registerimage.h"
+#include "core/devicelink/serialdriver.h"
+#include "core/text/message.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "devicelink/downloadportdialog.h"
+#include "builder/devicelink/downloadportdialog.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
-#include "devicelink/portchoice.h"
+#include "core/devicelink/portchoice.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

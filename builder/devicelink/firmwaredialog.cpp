@@ -1,10 +1,10 @@
-#include "devicelink/firmwaredialog.h"
+#include "builder/devicelink/firmwaredialog.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/firmwareimages.h"
-#include "devicelink/portchoice.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/firmwareimages.h"
+#include "core/devicelink/portchoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>

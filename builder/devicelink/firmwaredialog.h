@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicelink/firmwareupgrade.h"
-#include "devicelink/serialdriver.h"
-#include "text/message.h"
+#include "core/devicelink/firmwareupgrade.h"
+#include "core/devicelink/serialdriver.h"
+#include "core/text/message.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "editor/actionids.h"
+#include "builder/editor/actionids.h"
 
-#include "model/elementkind.h"
+#include "core/model/elementkind.h"
 
 namespace brevix::ActionId {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/elementkind.h"
+#include "core/model/elementkind.h"
 
 // The objectNames of the main window's commands, named once. Menus, tool bars, the wiring and
 // the tests refer to a command only through these names, so a mistyped one does not compile;

@@ -1,7 +1,7 @@
-#include "editor/builderini.h"
+#include "builder/editor/builderini.h"
 
-#include "devicelink/portchoice.h"
-#include "model/atomicfile.h"
+#include "core/devicelink/portchoice.h"
+#include "core/model/atomicfile.h"
 
 #include <QDir>
 #include <QFileInfo>

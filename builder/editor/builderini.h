@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/savebackupsettings.h"
-#include "text/message.h"
+#include "core/model/savebackupsettings.h"
+#include "core/text/message.h"
 
 #include <QString>
 

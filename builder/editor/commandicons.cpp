@@ -1,5 +1,5 @@
-#include "editor/commandicons.h"
-#include "editor/actionids.h"
+#include "builder/editor/commandicons.h"
+#include "builder/editor/actionids.h"
 
 #include <QPainter>
 #include <QPainterPath>

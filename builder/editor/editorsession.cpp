@@ -1,4 +1,4 @@
-#include "editor/editorsession.h"
+#include "builder/editor/editorsession.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

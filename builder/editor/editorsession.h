@@ -1,14 +1,14 @@
 #pragma once
 
-#include "editor/builderini.h"
-#include "editor/elementdialogs.h"
-#include "model/clipboardtransfer.h"
-#include "model/project.h"
-#include "model/undohistory.h"
-#include "model/workfolder.h"
-#include "pictures/picturestore.h"
-#include "render/pagerenderer.h"
-#include "text/interfacelanguage.h"
+#include "builder/editor/builderini.h"
+#include "builder/editor/elementdialogs.h"
+#include "core/model/clipboardtransfer.h"
+#include "core/model/project.h"
+#include "core/model/undohistory.h"
+#include "core/model/workfolder.h"
+#include "core/pictures/picturestore.h"
+#include "core/render/pagerenderer.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "editor/elementdialogs.h"
+#include "builder/editor/elementdialogs.h"
 
-#include "model/project.h"
+#include "core/model/project.h"
 
 namespace brevix {
 

@@ -1,9 +1,9 @@
-#include "editor/griddialog.h"
+#include "builder/editor/griddialog.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
-#include "common/colourbutton.h"
-#include "editor/builderini.h"
+#include "builder/common/colourbutton.h"
+#include "builder/editor/builderini.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

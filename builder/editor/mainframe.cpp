@@ -1,13 +1,13 @@
-#include "editor/mainframe.h"
-#include "editor/actionids.h"
-#include "editor/mdilayout.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/actionids.h"
+#include "builder/editor/mdilayout.h"
 
-#include "editing/statustext.h"
-#include "editor/editorwiring.h"
-#include "editor/pagecanvas.h"
-#include "editor/structurep.h"
-#include "model/elementkind.h"
-#include "model/projectfile.h"
+#include "builder/editor/editorwiring.h"
+#include "builder/editor/pagecanvas.h"
+#include "builder/editor/structurep.h"
+#include "core/editing/statustext.h"
+#include "core/model/elementkind.h"
+#include "core/model/projectfile.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/editorsession.h"
-#include "model/projectsaver.h"
+#include "builder/editor/editorsession.h"
+#include "core/model/projectsaver.h"
 
 #include <QMainWindow>
 #include <QStringList>

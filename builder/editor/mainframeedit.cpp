@@ -1,14 +1,14 @@
 // Element and page clipboard, undo and redo, page commands and the show-an-element request.
-#include "common/warningbox.h"
-#include "editing/geometry.h"
-#include "editing/newpage.h"
-#include "editing/paste.h"
-#include "editing/statustext.h"
-#include "editor/elementdialogs.h"
-#include "editor/mainframe.h"
-#include "editor/newpagedialog.h"
-#include "editor/pastepagedialog.h"
-#include "editor/structurep.h"
+#include "builder/common/warningbox.h"
+#include "builder/editor/elementdialogs.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/newpagedialog.h"
+#include "builder/editor/pastepagedialog.h"
+#include "builder/editor/structurep.h"
+#include "core/editing/geometry.h"
+#include "core/editing/newpage.h"
+#include "core/editing/paste.h"
+#include "core/editing/statustext.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 // Print, printer set-up, export picture, the grid and save-and-backup dialogs and help.
-#include "editor/griddialog.h"
-#include "editor/mainframe.h"
+#include "builder/editor/griddialog.h"
+#include "builder/editor/mainframe.h"
 
-#include "common/openlocal.h"
-#include "editor/pagecanvas.h"
-#include "editor/savebackupdialog.h"
-#include "editor/structurep.h"
-#include "model/datafolder.h"
+#include "builder/common/openlocal.h"
+#include "builder/editor/pagecanvas.h"
+#include "builder/editor/savebackupdialog.h"
+#include "builder/editor/structurep.h"
+#include "core/model/datafolder.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // File commands: New, Open, Save, Save As, the recent file, the example, the hand-over of a
 // request to a fresh editor, start-up and the question at close.
-#include "common/warningbox.h"
-#include "editor/actionids.h"
-#include "editor/elementdialogs.h"
-#include "editor/mainframe.h"
-#include "editor/structurep.h"
-#include "model/datafolder.h"
-#include "model/handover.h"
-#include "model/projectfile.h"
+#include "builder/common/warningbox.h"
+#include "builder/editor/actionids.h"
+#include "builder/editor/elementdialogs.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/structurep.h"
+#include "core/model/datafolder.h"
+#include "core/model/handover.h"
+#include "core/model/projectfile.h"
 
 #include <QApplication>
 #include <QClipboard>

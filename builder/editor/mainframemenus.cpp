@@ -1,9 +1,9 @@
 // The main window's menus and tool bars: every command with its caption in both languages,
 // its shortcut and an objectName other parts of the editor use to find it.
-#include "editor/actionids.h"
-#include "editor/commandicons.h"
-#include "editor/mainframe.h"
-#include "editor/structurep.h"
+#include "builder/editor/actionids.h"
+#include "builder/editor/commandicons.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/structurep.h"
 
 #include <QActionGroup>
 #include <QApplication>

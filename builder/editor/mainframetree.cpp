@@ -1,8 +1,8 @@
 // The project panel: the tree with its four fixed children and the page nodes, the page list.
-#include "editing/newpage.h"
-#include "editor/actionids.h"
-#include "editor/mainframe.h"
-#include "editor/structurep.h"
+#include "builder/editor/actionids.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/structurep.h"
+#include "core/editing/newpage.h"
 
 #include <QDockWidget>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "editor/mdilayout.h"
+#include "builder/editor/mdilayout.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "editor/newpagedialog.h"
+#include "builder/editor/newpagedialog.h"
 
-#include "editing/newpage.h"
-#include "editing/paste.h"
-#include "editor/editorsession.h"
+#include "builder/editor/editorsession.h"
+#include "core/editing/newpage.h"
+#include "core/editing/paste.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "editor/pagecanvas.h"
+#include "builder/editor/pagecanvas.h"
 
-#include "editor/structurep.h"
+#include "builder/editor/structurep.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "editor/savebackupdialog.h"
+#include "builder/editor/savebackupdialog.h"
 
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

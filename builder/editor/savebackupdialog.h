@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/savebackupsettings.h"
+#include "core/model/savebackupsettings.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
-#include "editor/structurep.h"
+#include "builder/editor/structurep.h"
 
-#include "editing/align.h"
-#include "editing/newpage.h"
-#include "editing/placement.h"
-#include "editing/statustext.h"
-#include "editor/editorsession.h"
-#include "editor/elementdialogs.h"
-#include "editor/pagecanvas.h"
-#include "render/panelcolors.h"
+#include "builder/editor/editorsession.h"
+#include "builder/editor/elementdialogs.h"
+#include "builder/editor/pagecanvas.h"
+#include "core/editing/align.h"
+#include "core/editing/newpage.h"
+#include "core/editing/placement.h"
+#include "core/editing/statustext.h"
+#include "core/render/panelcolors.h"
 
 #include <QApplication>
 #include <QCloseEvent>

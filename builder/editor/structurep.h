@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/areaselection.h"
-#include "editing/geometry.h"
+#include "core/editing/areaselection.h"
+#include "core/editing/geometry.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Drawing of the page editor: background, elements, selection frame, handles, area markers.
-#include "editing/placement.h"
-#include "editor/editorsession.h"
-#include "editor/structurep.h"
+#include "builder/editor/editorsession.h"
+#include "builder/editor/structurep.h"
+#include "core/editing/placement.h"
 
 #include <QPainter>
 

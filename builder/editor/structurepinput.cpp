@@ -1,9 +1,9 @@
 // Mouse, keyboard and pop-up menus of the page editor.
-#include "editing/placement.h"
-#include "editing/statustext.h"
-#include "editor/editorsession.h"
-#include "editor/pagecanvas.h"
-#include "editor/structurep.h"
+#include "builder/editor/editorsession.h"
+#include "builder/editor/pagecanvas.h"
+#include "builder/editor/structurep.h"
+#include "core/editing/placement.h"
+#include "core/editing/statustext.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,10 +1,10 @@
-#include "elements/bitaddresschooser.h"
+#include "builder/elements/bitaddresschooser.h"
 
-#include "elements/devicerow.h"
-#include "elements/devicesource.h"
-#include "elements/registeredit.h"
-#include "elements/registerentry.h"
-#include "text/interfacelanguage.h"
+#include "builder/elements/devicerow.h"
+#include "builder/elements/devicesource.h"
+#include "builder/elements/registeredit.h"
+#include "core/elements/registerentry.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

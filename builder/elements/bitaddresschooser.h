@@ -1,7 +1,7 @@
 #pragma once
 
-#include "elements/addressbits.h"
-#include "elements/devicetable.h"
+#include "core/elements/addressbits.h"
+#include "core/elements/devicetable.h"
 
 #include <QWidget>
 #include <cstdint>

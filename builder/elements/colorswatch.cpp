@@ -1,8 +1,8 @@
-#include "elements/colorswatch.h"
+#include "builder/elements/colorswatch.h"
 
-#include "common/ownedwindow.h"
-#include "elements/colorvalue.h"
-#include "pictures/colordialog.h"
+#include "builder/common/ownedwindow.h"
+#include "builder/pictures/colordialog.h"
+#include "core/elements/colorvalue.h"
 
 #include <QMouseEvent>
 #include <QPainter>

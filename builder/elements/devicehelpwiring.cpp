@@ -1,9 +1,9 @@
-#include "elements/devicehelpwiring.h"
+#include "builder/elements/devicehelpwiring.h"
 
-#include "common/openlocal.h"
-#include "editor/mainframe.h"
-#include "settings/devicehelp.h"
-#include "settings/projectsettings.h"
+#include "builder/common/openlocal.h"
+#include "builder/editor/mainframe.h"
+#include "core/settings/devicehelp.h"
+#include "core/settings/projectsettings.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "elements/devicerow.h"
+#include "builder/elements/devicerow.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "elements/devicesource.h"
+#include "builder/elements/devicesource.h"
 
-#include "model/project.h"
-#include "settings/devicedatabase.h"
-#include "settings/settingsrules.h"
+#include "core/model/project.h"
+#include "core/settings/devicedatabase.h"
+#include "core/settings/settingsrules.h"
 
 namespace brevix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/devicetable.h"
+#include "core/elements/devicetable.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
-#include "elements/dynamictextdialog.h"
+#include "builder/elements/dynamictextdialog.h"
 
-#include "elements/addressbits.h"
-#include "elements/devicesource.h"
-#include "elements/stategrid.h"
-#include "elements/statelist.h"
-#include "elements/stylecombos.h"
-#include "elements/worddevicechooser.h"
-#include "model/project.h"
-#include "text/interfacelanguage.h"
+#include "builder/elements/devicesource.h"
+#include "builder/elements/stategrid.h"
+#include "builder/elements/stylecombos.h"
+#include "builder/elements/worddevicechooser.h"
+#include "core/elements/addressbits.h"
+#include "core/elements/statelist.h"
+#include "core/model/project.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

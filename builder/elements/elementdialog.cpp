@@ -1,9 +1,9 @@
-#include "elements/elementdialog.h"
+#include "builder/elements/elementdialog.h"
 
-#include "elements/colorswatch.h"
-#include "elements/positionrules.h"
-#include "model/project.h"
-#include "text/message.h"
+#include "builder/elements/colorswatch.h"
+#include "core/elements/positionrules.h"
+#include "core/model/project.h"
+#include "core/text/message.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "elements/gbklimit.h"
+#include "builder/elements/gbklimit.h"
 
-#include "text/gbk.h"
+#include "core/text/gbk.h"
 
 #include <QLineEdit>
 #include <algorithm>

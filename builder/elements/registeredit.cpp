@@ -1,4 +1,4 @@
-#include "elements/registeredit.h"
+#include "builder/elements/registeredit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

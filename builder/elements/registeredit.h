@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/registerentry.h"
+#include "core/elements/registerentry.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "elements/stategrid.h"
+#include "builder/elements/stategrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/statelist.h"
+#include "core/elements/statelist.h"
 
 #include <QTableWidget>
 

@@ -1,4 +1,4 @@
-#include "elements/stylecombos.h"
+#include "builder/elements/stylecombos.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/styleword.h"
+#include "core/elements/styleword.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "elements/textdialog.h"
+#include "builder/elements/textdialog.h"
 
-#include "elements/gbklimit.h"
-#include "elements/stylecombos.h"
-#include "model/project.h"
+#include "builder/elements/gbklimit.h"
+#include "builder/elements/stylecombos.h"
+#include "core/model/project.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

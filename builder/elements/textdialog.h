@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/elementdialog.h"
+#include "builder/elements/elementdialog.h"
 
 class QLineEdit;
 

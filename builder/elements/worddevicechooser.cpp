@@ -1,9 +1,9 @@
-#include "elements/worddevicechooser.h"
+#include "builder/elements/worddevicechooser.h"
 
-#include "elements/devicerow.h"
-#include "elements/devicesource.h"
-#include "elements/registerentry.h"
-#include "text/interfacelanguage.h"
+#include "builder/elements/devicerow.h"
+#include "builder/elements/devicesource.h"
+#include "core/elements/registerentry.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -5,11 +5,11 @@
 //
 // A Chinese text without a translation is listed on stderr and left out of the English file.
 
-#include "editor/editorwiring.h"
-#include "language/languagedump.h"
-#include "model/atomicfile.h"
-#include "model/workfolder.h"
-#include "text/interfacelanguage.h"
+#include "builder/editor/editorwiring.h"
+#include "builder/language/languagedump.h"
+#include "core/model/atomicfile.h"
+#include "core/model/workfolder.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "language/languagedump.h"
+#include "builder/language/languagedump.h"
 
-#include "language/languagefile.h"
+#include "builder/language/languagefile.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

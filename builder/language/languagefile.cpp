@@ -1,7 +1,7 @@
-#include "language/languagefile.h"
+#include "builder/language/languagefile.h"
 
-#include "language/languagetarget.h"
-#include "text/gbk.h"
+#include "builder/language/languagetarget.h"
+#include "core/text/gbk.h"
 
 #include <QAction>
 #include <QApplication>

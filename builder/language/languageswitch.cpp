@@ -1,8 +1,8 @@
-#include "language/languageswitch.h"
+#include "builder/language/languageswitch.h"
 
-#include "editor/editorwiring.h"
-#include "language/languagefile.h"
-#include "model/datafolder.h"
+#include "builder/editor/editorwiring.h"
+#include "builder/language/languagefile.h"
+#include "core/model/datafolder.h"
 
 #include <QApplication>
 

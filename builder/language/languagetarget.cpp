@@ -1,4 +1,4 @@
-#include "language/languagetarget.h"
+#include "builder/language/languagetarget.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "pictures/colordialog.h"
+#include "builder/pictures/colordialog.h"
 
-#include "elements/colorvalue.h"
-#include "pictures/colorgrid.h"
+#include "builder/pictures/colorgrid.h"
+#include "core/elements/colorvalue.h"
 
 #include <QColorDialog>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "pictures/colorgrid.h"
+#include "builder/pictures/colorgrid.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "start/aboutbox.h"
+#include "builder/start/aboutbox.h"
 
-#include "start/startpictures.h"
+#include "builder/start/startpictures.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "start/startpictures.h"
+#include "builder/start/startpictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

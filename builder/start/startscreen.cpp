@@ -1,7 +1,7 @@
-#include "start/startscreen.h"
+#include "builder/start/startscreen.h"
 
-#include "start/startpictures.h"
-#include "text/interfacelanguage.h"
+#include "builder/start/startpictures.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/message.h"
+#include "core/text/message.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "checkcommand.h"
+#include "cli/compile/checkcommand.h"
 
-#include "checkoutput.h"
+#include "cli/compile/checkoutput.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "checkoutput.h"
+#include "cli/compile/checkoutput.h"
 
-#include "compiler/kxbuilder.h"
-#include "model/projectfile.h"
-#include "settings/settingsrules.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/projectfile.h"
+#include "core/settings/settingsrules.h"
 
 #include <QJsonArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clicommand.h"
-#include "compiler/compilecheck.h"
-#include "model/project.h"
+#include "cli/clicommand.h"
+#include "core/compiler/compilecheck.h"
+#include "core/model/project.h"
 
 #include <QCommandLineParser>
 #include <QJsonObject>

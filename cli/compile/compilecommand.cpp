@@ -1,9 +1,9 @@
-#include "compilecommand.h"
+#include "cli/compile/compilecommand.h"
 
-#include "checkoutput.h"
-#include "compiler/kxbuilder.h"
-#include "model/projectfile.h"
-#include "sizereport.h"
+#include "cli/compile/checkoutput.h"
+#include "cli/compile/sizereport.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/projectfile.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "sizereport.h"
+#include "cli/compile/sizereport.h"
 
-#include "compiler/kxlayout.h"
+#include "core/compiler/kxlayout.h"
 
 namespace brevix::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compiler/kxbuilder.h"
-#include "model/project.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/project.h"
 
 #include <QTextStream>
 

@@ -1,12 +1,12 @@
-#include "devicelink/downloadcommand.h"
+#include "cli/devicelink/downloadcommand.h"
 
-#include "devicelink/downloadrules.h"
-#include "devicelink/downloadrun.h"
-#include "devicelink/downloadtexts.h"
-#include "devicelink/portchoice.h"
-#include "devicelink/progressline.h"
-#include "devicelink/serialdriver.h"
-#include "model/workfolder.h"
+#include "cli/devicelink/progressline.h"
+#include "core/devicelink/downloadrules.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/downloadtexts.h"
+#include "core/devicelink/portchoice.h"
+#include "core/devicelink/serialdriver.h"
+#include "core/model/workfolder.h"
 
 #include <QCommandLineParser>
 #include <QDir>

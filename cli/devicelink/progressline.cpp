@@ -1,4 +1,4 @@
-#include "devicelink/progressline.h"
+#include "cli/devicelink/progressline.h"
 
 namespace brevix::cli {
 

@@ -1,12 +1,12 @@
-#include "devicelink/downloadcommand.h"
+#include "cli/devicelink/downloadcommand.h"
 
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/firmwarecheck.h"
-#include "devicelink/firmwareimages.h"
-#include "devicelink/firmwareupgrade.h"
-#include "devicelink/portchoice.h"
-#include "devicelink/progressline.h"
-#include "devicelink/serialdriver.h"
+#include "cli/devicelink/progressline.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/firmwarecheck.h"
+#include "core/devicelink/firmwareimages.h"
+#include "core/devicelink/firmwareupgrade.h"
+#include "core/devicelink/portchoice.h"
+#include "core/devicelink/serialdriver.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>

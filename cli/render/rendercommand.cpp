@@ -1,9 +1,9 @@
-#include "render/rendercommand.h"
+#include "cli/render/rendercommand.h"
 
-#include "model/atomicfile.h"
-#include "model/projectfile.h"
-#include "render/pagerenderer.h"
-#include "render/storepictures.h"
+#include "cli/render/storepictures.h"
+#include "core/model/atomicfile.h"
+#include "core/model/projectfile.h"
+#include "core/render/pagerenderer.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

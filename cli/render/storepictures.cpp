@@ -1,4 +1,4 @@
-#include "render/storepictures.h"
+#include "cli/render/storepictures.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pictures/picturestore.h"
-#include "render/pagerenderer.h"
+#include "core/pictures/picturestore.h"
+#include "core/render/pagerenderer.h"
 
 #include <QHash>
 #include <QString>

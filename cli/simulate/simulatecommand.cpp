@@ -1,11 +1,11 @@
-#include "simulatecommand.h"
+#include "cli/simulate/simulatecommand.h"
 
-#include "compiler/kxlayout.h"
-#include "model/atomicfile.h"
+#include "core/compiler/kxlayout.h"
+#include "core/model/atomicfile.h"
 
-#include "simulator/elementvalues.h"
-#include "simulator/panelface.h"
-#include "simulator/simulatorsession.h"
+#include "core/simulator/elementvalues.h"
+#include "core/simulator/panelface.h"
+#include "core/simulator/simulatorsession.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

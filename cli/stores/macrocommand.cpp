@@ -1,9 +1,9 @@
-#include "macrocommand.h"
+#include "cli/stores/macrocommand.h"
 
-#include "macros/macroencoder.h"
-#include "macros/macrofile.h"
-#include "macros/macrostore.h"
-#include "storeargs.h"
+#include "cli/stores/storeargs.h"
+#include "core/macros/macroencoder.h"
+#include "core/macros/macrofile.h"
+#include "core/macros/macrostore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "picturescommand.h"
+#include "cli/stores/picturescommand.h"
 
-#include "pictures/pictureconversion.h"
-#include "pictures/picturestore.h"
-#include "pictures/rgb565.h"
-#include "storeargs.h"
+#include "cli/stores/storeargs.h"
+#include "core/pictures/pictureconversion.h"
+#include "core/pictures/picturestore.h"
+#include "core/pictures/rgb565.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "storeargs.h"
+#include "cli/stores/storeargs.h"
 
 namespace brevix::cli {
 

@@ -1,4 +1,4 @@
-#include "compiler/checkrules.h"
+#include "core/compiler/checkrules.h"
 
 namespace brevix {
 

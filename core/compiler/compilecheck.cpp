@@ -1,9 +1,9 @@
-#include "compiler/compilecheck.h"
+#include "core/compiler/compilecheck.h"
 
-#include "compiler/checkrules.h"
-#include "compiler/fieldwarnings.h"
-#include "compiler/positioncheck.h"
-#include "editing/geometry.h"
+#include "core/compiler/checkrules.h"
+#include "core/compiler/fieldwarnings.h"
+#include "core/compiler/positioncheck.h"
+#include "core/editing/geometry.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "settings/devicedatabase.h"
-#include "text/message.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/settings/devicedatabase.h"
+#include "core/text/message.h"
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "compiler/elementencoders.h"
-#include "model/elementkind.h"
-#include "text/gbk.h"
+#include "core/compiler/elementencoders.h"
+#include "core/model/elementkind.h"
+#include "core/text/gbk.h"
 
 #include <cmath>
 

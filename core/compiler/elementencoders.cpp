@@ -1,10 +1,10 @@
-#include "compiler/elementencoders.h"
+#include "core/compiler/elementencoders.h"
 
-#include "compiler/colour565.h"
-#include "compiler/elementfields.h"
-#include "compiler/imagewriter.h"
-#include "model/elementkind.h"
-#include "text/gbk.h"
+#include "core/compiler/colour565.h"
+#include "core/compiler/elementfields.h"
+#include "core/compiler/imagewriter.h"
+#include "core/model/elementkind.h"
+#include "core/text/gbk.h"
 
 namespace brevix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compiler/recordfields.h"
-#include "model/project.h"
+#include "core/compiler/recordfields.h"
+#include "core/model/project.h"
 
 namespace brevix {
 

@@ -1,4 +1,4 @@
-#include "compiler/elementfields.h"
+#include "core/compiler/elementfields.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "compiler/fieldwarnings.h"
+#include "core/compiler/fieldwarnings.h"
 
-#include "compiler/recordfields.h"
-#include "model/elementkind.h"
-#include "model/listpool.h"
-#include "model/recordslots.h"
+#include "core/compiler/recordfields.h"
+#include "core/model/elementkind.h"
+#include "core/model/listpool.h"
+#include "core/model/recordslots.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "compiler/imagewriter.h"
+#include "core/compiler/imagewriter.h"
 
 #include <algorithm>
 

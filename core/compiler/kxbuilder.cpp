@@ -1,15 +1,15 @@
-#include "compiler/kxbuilder.h"
+#include "core/compiler/kxbuilder.h"
 
-#include "compiler/imagewriter.h"
-#include "compiler/kxlayout.h"
-#include "compiler/pageblock.h"
-#include "compiler/settingsheader.h"
-#include "pictures/pictureconversion.h"
-#include "pictures/picturestore.h"
-#include "pictures/rgb565.h"
+#include "core/compiler/imagewriter.h"
+#include "core/compiler/kxlayout.h"
+#include "core/compiler/pageblock.h"
+#include "core/compiler/settingsheader.h"
+#include "core/pictures/pictureconversion.h"
+#include "core/pictures/picturestore.h"
+#include "core/pictures/rgb565.h"
 
-#include "macros/macrostore.h"
-#include "model/atomicfile.h"
+#include "core/macros/macrostore.h"
+#include "core/model/atomicfile.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "macros/macroencoder.h"
-#include "model/project.h"
-#include "pictures/picturerow.h"
-#include "text/message.h"
+#include "core/macros/macroencoder.h"
+#include "core/model/project.h"
+#include "core/pictures/picturerow.h"
+#include "core/text/message.h"
 
 #include <QByteArray>
 #include <QString>

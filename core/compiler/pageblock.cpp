@@ -1,11 +1,11 @@
-#include "compiler/pageblock.h"
+#include "core/compiler/pageblock.h"
 
-#include "compiler/colour565.h"
-#include "compiler/elementencoders.h"
-#include "compiler/imagewriter.h"
-#include "compiler/kxbuilder.h"
-#include "compiler/kxlayout.h"
-#include "text/numbertext.h"
+#include "core/compiler/colour565.h"
+#include "core/compiler/elementencoders.h"
+#include "core/compiler/imagewriter.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/compiler/kxlayout.h"
+#include "core/text/numbertext.h"
 
 namespace brevix {
 

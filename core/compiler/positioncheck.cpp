@@ -1,6 +1,6 @@
-#include "compiler/positioncheck.h"
+#include "core/compiler/positioncheck.h"
 
-#include "editing/geometry.h"
+#include "core/editing/geometry.h"
 
 namespace brevix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/project.h"
-#include "text/message.h"
+#include "core/model/project.h"
+#include "core/text/message.h"
 
 #include <QSize>
 #include <optional>

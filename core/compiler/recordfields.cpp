@@ -1,6 +1,6 @@
-#include "compiler/recordfields.h"
+#include "core/compiler/recordfields.h"
 
-#include "model/elementkind.h"
+#include "core/model/elementkind.h"
 
 namespace brevix {
 

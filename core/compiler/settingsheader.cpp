@@ -1,9 +1,9 @@
-#include "compiler/settingsheader.h"
+#include "core/compiler/settingsheader.h"
 
-#include "compiler/colour565.h"
-#include "compiler/imagewriter.h"
-#include "compiler/kxlayout.h"
-#include "text/numbertext.h"
+#include "core/compiler/colour565.h"
+#include "core/compiler/imagewriter.h"
+#include "core/compiler/kxlayout.h"
+#include "core/text/numbertext.h"
 
 #include <limits>
 

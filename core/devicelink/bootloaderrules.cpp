@@ -1,4 +1,4 @@
-#include "devicelink/bootloaderrules.h"
+#include "core/devicelink/bootloaderrules.h"
 
 namespace brevix {
 

@@ -1,4 +1,4 @@
-#include "devicelink/crc16.h"
+#include "core/devicelink/crc16.h"
 
 namespace brevix {
 

@@ -1,6 +1,6 @@
-#include "devicelink/customerpackage.h"
+#include "core/devicelink/customerpackage.h"
 
-#include "model/atomicfile.h"
+#include "core/model/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

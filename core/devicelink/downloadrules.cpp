@@ -1,4 +1,4 @@
-#include "devicelink/downloadrules.h"
+#include "core/devicelink/downloadrules.h"
 
 namespace brevix {
 

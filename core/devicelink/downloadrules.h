@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/registerimage.h"
+#include "core/devicelink/registerimage.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "devicelink/downloadrun.h"
+#include "core/devicelink/downloadrun.h"
 
-#include "devicelink/downloadrules.h"
-#include "devicelink/downloadtexts.h"
-#include "devicelink/eventwait.h"
-#include "devicelink/modbusframes.h"
-#include "devicelink/serialdriver.h"
+#include "core/devicelink/downloadrules.h"
+#include "core/devicelink/downloadtexts.h"
+#include "core/devicelink/eventwait.h"
+#include "core/devicelink/modbusframes.h"
+#include "core/devicelink/serialdriver.h"
 
 #include <QFile>
 #include <QFileInfo>

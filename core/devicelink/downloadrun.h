@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicelink/linesettings.h"
-#include "devicelink/registerimage.h"
-#include "text/message.h"
+#include "core/devicelink/linesettings.h"
+#include "core/devicelink/registerimage.h"
+#include "core/text/message.h"
 
 #include <QByteArray>
 #include <QDateTime>

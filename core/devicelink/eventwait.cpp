@@ -1,4 +1,4 @@
-#include "devicelink/eventwait.h"
+#include "core/devicelink/eventwait.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

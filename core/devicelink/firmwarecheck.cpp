@@ -1,6 +1,6 @@
-#include "devicelink/firmwarecheck.h"
+#include "core/devicelink/firmwarecheck.h"
 
-#include "devicelink/bootloaderrules.h"
+#include "core/devicelink/bootloaderrules.h"
 
 namespace brevix {
 

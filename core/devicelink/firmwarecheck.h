@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicelink/firmwareimages.h"
-#include "text/message.h"
+#include "core/devicelink/firmwareimages.h"
+#include "core/text/message.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "devicelink/firmwareimages.h"
+#include "core/devicelink/firmwareimages.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "devicelink/firmwareupgrade.h"
+#include "core/devicelink/firmwareupgrade.h"
 
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/eventwait.h"
-#include "devicelink/serialdriver.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/eventwait.h"
+#include "core/devicelink/serialdriver.h"
 
 namespace brevix {
 

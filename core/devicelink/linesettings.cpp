@@ -1,4 +1,4 @@
-#include "devicelink/linesettings.h"
+#include "core/devicelink/linesettings.h"
 
 namespace brevix {
 

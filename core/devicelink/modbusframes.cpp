@@ -1,6 +1,6 @@
-#include "devicelink/modbusframes.h"
+#include "core/devicelink/modbusframes.h"
 
-#include "devicelink/crc16.h"
+#include "core/devicelink/crc16.h"
 
 namespace brevix {
 

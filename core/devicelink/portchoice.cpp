@@ -1,4 +1,4 @@
-#include "devicelink/portchoice.h"
+#include "core/devicelink/portchoice.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "devicelink/serialdriver.h"
+#include "core/devicelink/serialdriver.h"
 
 #include <QElapsedTimer>
 #include <termios.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicelink/linesettings.h"
-#include "devicelink/modemlines.h"
+#include "core/devicelink/linesettings.h"
+#include "core/devicelink/modemlines.h"
 
 #include <QObject>
 #include <QSerialPort>

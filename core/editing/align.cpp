@@ -1,6 +1,6 @@
-#include "editing/align.h"
+#include "core/editing/align.h"
 
-#include "model/pagerecord.h"
+#include "core/model/pagerecord.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "editing/areaselection.h"
+#include "core/editing/areaselection.h"
 
-#include "editing/geometry.h"
-#include "model/pagerecord.h"
+#include "core/editing/geometry.h"
+#include "core/model/pagerecord.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "editing/geometry.h"
+#include "core/editing/geometry.h"
 
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "text/numbertext.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 

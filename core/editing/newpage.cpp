@@ -1,6 +1,6 @@
-#include "editing/newpage.h"
+#include "core/editing/newpage.h"
 
-#include "model/project.h"
+#include "core/model/project.h"
 
 #include <algorithm>
 

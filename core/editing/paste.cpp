@@ -1,6 +1,6 @@
-#include "editing/paste.h"
+#include "core/editing/paste.h"
 
-#include "model/project.h"
+#include "core/model/project.h"
 
 #include <algorithm>
 

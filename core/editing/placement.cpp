@@ -1,8 +1,8 @@
-#include "editing/placement.h"
+#include "core/editing/placement.h"
 
-#include "editing/geometry.h"
-#include "model/elementkind.h"
-#include "model/project.h"
+#include "core/editing/geometry.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "editing/statustext.h"
+#include "core/editing/statustext.h"
 
-#include "compiler/compilecheck.h"
-#include "editing/geometry.h"
-#include "model/elementkind.h"
-#include "model/pagerecord.h"
+#include "core/compiler/compilecheck.h"
+#include "core/editing/geometry.h"
+#include "core/model/elementkind.h"
+#include "core/model/pagerecord.h"
 
 namespace brevix {
 

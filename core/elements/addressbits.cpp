@@ -1,4 +1,4 @@
-#include "elements/addressbits.h"
+#include "core/elements/addressbits.h"
 
 namespace brevix {
 

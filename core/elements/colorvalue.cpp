@@ -1,4 +1,4 @@
-#include "elements/colorvalue.h"
+#include "core/elements/colorvalue.h"
 
 namespace brevix {
 

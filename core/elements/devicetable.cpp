@@ -1,6 +1,6 @@
-#include "elements/devicetable.h"
+#include "core/elements/devicetable.h"
 
-#include "elements/registerentry.h"
+#include "core/elements/registerentry.h"
 
 namespace brevix {
 

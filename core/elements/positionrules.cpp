@@ -1,4 +1,4 @@
-#include "elements/positionrules.h"
+#include "core/elements/positionrules.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "elements/registerentry.h"
+#include "core/elements/registerentry.h"
 
-#include "text/numbertext.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "elements/statelist.h"
+#include "core/elements/statelist.h"
 
-#include "model/project.h"
-#include "text/gbk.h"
+#include "core/model/project.h"
+#include "core/text/gbk.h"
 
 #include <algorithm>
 

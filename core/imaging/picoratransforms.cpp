@@ -1,6 +1,6 @@
-#include "imaging/picoratransforms.h"
+#include "core/imaging/picoratransforms.h"
 
-#include "imaging/qimagebitmap.h"
+#include "core/imaging/qimagebitmap.h"
 
 #include <picora.h>
 

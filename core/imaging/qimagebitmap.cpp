@@ -1,4 +1,4 @@
-#include "imaging/qimagebitmap.h"
+#include "core/imaging/qimagebitmap.h"
 
 #include <QBuffer>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "macros/macroencoder.h"
+#include "core/macros/macroencoder.h"
 
-#include "macros/macrostore.h"
+#include "core/macros/macrostore.h"
 
 namespace brevix {
 

@@ -1,8 +1,8 @@
-#include "macros/macrofile.h"
+#include "core/macros/macrofile.h"
 
-#include "macros/macrofilecheck.h"
-#include "macros/macrostore.h"
-#include "model/atomicfile.h"
+#include "core/macros/macrofilecheck.h"
+#include "core/macros/macrostore.h"
+#include "core/model/atomicfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "macros/macrorow.h"
-#include "text/message.h"
+#include "core/macros/macrorow.h"
+#include "core/text/message.h"
 
 #include <QByteArray>
 #include <QString>

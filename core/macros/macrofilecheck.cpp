@@ -1,7 +1,7 @@
-#include "macros/macrofilecheck.h"
+#include "core/macros/macrofilecheck.h"
 
-#include "macros/macrofile.h"
-#include "macros/macrostore.h"
+#include "core/macros/macrofile.h"
+#include "core/macros/macrostore.h"
 
 #include <cstring>
 

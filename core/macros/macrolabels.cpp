@@ -1,4 +1,4 @@
-#include "macros/macrostore.h"
+#include "core/macros/macrostore.h"
 
 #include <map>
 #include <optional>

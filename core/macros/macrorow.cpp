@@ -1,4 +1,4 @@
-#include "macros/macrorow.h"
+#include "core/macros/macrorow.h"
 
 #include <algorithm>
 

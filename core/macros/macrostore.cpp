@@ -1,7 +1,7 @@
-#include "macros/macrostore.h"
+#include "core/macros/macrostore.h"
 
-#include "model/projectfile.h"
-#include "pictures/sqliteconnection.h"
+#include "core/model/projectfile.h"
+#include "core/pictures/sqliteconnection.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>

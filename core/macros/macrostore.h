@@ -1,8 +1,8 @@
 #pragma once
 
-#include "macros/macrorow.h"
-#include "model/workfolder.h"
-#include "text/message.h"
+#include "core/macros/macrorow.h"
+#include "core/model/workfolder.h"
+#include "core/text/message.h"
 
 #include <QString>
 

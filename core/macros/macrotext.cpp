@@ -1,4 +1,4 @@
-#include "macros/macroencoder.h"
+#include "core/macros/macroencoder.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "model/atomicfile.h"
+#include "core/model/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

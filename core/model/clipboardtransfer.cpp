@@ -1,6 +1,6 @@
-#include "model/clipboardtransfer.h"
+#include "core/model/clipboardtransfer.h"
 
-#include "model/atomicfile.h"
+#include "core/model/atomicfile.h"
 
 #include <QFile>
 #include <cstring>

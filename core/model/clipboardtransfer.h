@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/pagerecord.h"
-#include "model/workfolder.h"
-#include "text/message.h"
+#include "core/model/pagerecord.h"
+#include "core/model/workfolder.h"
+#include "core/text/message.h"
 
 #include <QRect>
 #include <QString>

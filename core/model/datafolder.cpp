@@ -1,4 +1,4 @@
-#include "model/datafolder.h"
+#include "core/model/datafolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

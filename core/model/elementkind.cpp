@@ -1,4 +1,4 @@
-#include "model/elementkind.h"
+#include "core/model/elementkind.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "model/gzipfile.h"
+#include "core/model/gzipfile.h"
 
 #include <libdeflate.h>
 #include <memory>

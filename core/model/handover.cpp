@@ -1,4 +1,4 @@
-#include "model/handover.h"
+#include "core/model/handover.h"
 
 namespace brevix {
 

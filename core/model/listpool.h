@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pagerecord.h"
+#include "core/model/pagerecord.h"
 
 namespace brevix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/shortstring.h"
+#include "core/model/shortstring.h"
 
 #include <bit>
 #include <cstddef>

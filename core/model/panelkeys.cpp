@@ -1,4 +1,4 @@
-#include "model/panelkeys.h"
+#include "core/model/panelkeys.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "model/panelmodel.h"
+#include "core/model/panelmodel.h"
 
 namespace brevix {
 

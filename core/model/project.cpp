@@ -1,9 +1,9 @@
-#include "model/project.h"
+#include "core/model/project.h"
 
-#include "model/elementkind.h"
-#include "model/listpool.h"
-#include "model/panelmodel.h"
-#include "text/numbertext.h"
+#include "core/model/elementkind.h"
+#include "core/model/listpool.h"
+#include "core/model/panelmodel.h"
+#include "core/text/numbertext.h"
 
 #include <cstring>
 

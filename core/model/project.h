@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/pagerecord.h"
-#include "text/message.h"
+#include "core/model/pagerecord.h"
+#include "core/text/message.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "model/projectfile.h"
+#include "core/model/projectfile.h"
 
-#include "model/atomicfile.h"
-#include "model/gzipfile.h"
+#include "core/model/atomicfile.h"
+#include "core/model/gzipfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/project.h"
-#include "model/workfolder.h"
-#include "text/message.h"
+#include "core/model/project.h"
+#include "core/model/workfolder.h"
+#include "core/text/message.h"
 
 #include <QByteArray>
 #include <QString>

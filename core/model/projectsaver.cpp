@@ -1,4 +1,4 @@
-#include "model/projectsaver.h"
+#include "core/model/projectsaver.h"
 
 #include <chrono>
 

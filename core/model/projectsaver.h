@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/projectfile.h"
+#include "core/model/projectfile.h"
 
 #include <QObject>
 #include <functional>

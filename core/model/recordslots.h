@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/elementkind.h"
-#include "model/pagerecord.h"
+#include "core/model/elementkind.h"
+#include "core/model/pagerecord.h"
 
 #include <algorithm>
 #include <bitset>

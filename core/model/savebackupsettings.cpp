@@ -1,4 +1,4 @@
-#include "model/savebackupsettings.h"
+#include "core/model/savebackupsettings.h"
 
 namespace brevix {
 

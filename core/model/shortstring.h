@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/gbk.h"
+#include "core/text/gbk.h"
 
 #include <QByteArray>
 #include <QString>

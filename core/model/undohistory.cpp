@@ -1,6 +1,6 @@
-#include "model/undohistory.h"
+#include "core/model/undohistory.h"
 
-#include "model/project.h"
+#include "core/model/project.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "model/workfolder.h"
+#include "core/model/workfolder.h"
 
 #include <QDir>
 #include <QFile>

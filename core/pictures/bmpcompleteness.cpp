@@ -1,4 +1,4 @@
-#include "pictures/bmpcompleteness.h"
+#include "core/pictures/bmpcompleteness.h"
 
 #include <QtEndian>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "pictures/pictureconversion.h"
+#include "core/pictures/pictureconversion.h"
 
-#include "pictures/rgb565.h"
+#include "core/pictures/rgb565.h"
 
 #include <optional>
 

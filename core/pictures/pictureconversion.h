@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pictures/picturerow.h"
-#include "text/message.h"
+#include "core/pictures/picturerow.h"
+#include "core/text/message.h"
 
 #include <QByteArray>
 #include <QImage>

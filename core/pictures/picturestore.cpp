@@ -1,10 +1,10 @@
-#include "pictures/picturestore.h"
+#include "core/pictures/picturestore.h"
 
-#include "model/atomicfile.h"
-#include "model/projectfile.h"
-#include "pictures/bmpcompleteness.h"
-#include "pictures/pictureconversion.h"
-#include "pictures/sqliteconnection.h"
+#include "core/model/atomicfile.h"
+#include "core/model/projectfile.h"
+#include "core/pictures/bmpcompleteness.h"
+#include "core/pictures/pictureconversion.h"
+#include "core/pictures/sqliteconnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/workfolder.h"
-#include "pictures/picturerow.h"
-#include "text/message.h"
+#include "core/model/workfolder.h"
+#include "core/pictures/picturerow.h"
+#include "core/text/message.h"
 
 #include <QImage>
 #include <QString>

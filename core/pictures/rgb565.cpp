@@ -1,4 +1,4 @@
-#include "pictures/rgb565.h"
+#include "core/pictures/rgb565.h"
 
 namespace brevix {
 

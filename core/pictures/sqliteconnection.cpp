@@ -1,6 +1,6 @@
-#include "pictures/sqliteconnection.h"
+#include "core/pictures/sqliteconnection.h"
 
-#include "model/datafolder.h"
+#include "core/model/datafolder.h"
 
 #include <QAtomicInt>
 #include <QFile>

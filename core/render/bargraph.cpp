@@ -1,7 +1,7 @@
-#include "render/barpattern.h"
-#include "render/elementpainters.h"
-#include "render/panelcolors.h"
-#include "render/pixelcanvas.h"
+#include "core/render/barpattern.h"
+#include "core/render/elementpainters.h"
+#include "core/render/panelcolors.h"
+#include "core/render/pixelcanvas.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/project.h"
-#include "render/pagerenderer.h"
+#include "core/model/project.h"
+#include "core/render/pagerenderer.h"
 
 #include <QImage>
 

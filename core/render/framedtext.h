@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/pixelcanvas.h"
+#include "core/render/pixelcanvas.h"
 
 #include <QByteArray>
 #include <QImage>

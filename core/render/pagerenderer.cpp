@@ -1,9 +1,9 @@
-#include "render/pagerenderer.h"
+#include "core/render/pagerenderer.h"
 
-#include "model/elementkind.h"
-#include "render/elementpainters.h"
-#include "render/panelcolors.h"
-#include "render/pixelcanvas.h"
+#include "core/model/elementkind.h"
+#include "core/render/elementpainters.h"
+#include "core/render/panelcolors.h"
+#include "core/render/pixelcanvas.h"
 
 #include <QPainter>
 #include <algorithm>

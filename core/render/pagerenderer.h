@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/project.h"
-#include "render/panelfont.h"
-#include "text/message.h"
+#include "core/model/project.h"
+#include "core/render/panelfont.h"
+#include "core/text/message.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "render/panelcolors.h"
+#include "core/render/panelcolors.h"
 
 namespace brevix {
 

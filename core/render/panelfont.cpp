@@ -1,6 +1,6 @@
-#include "render/panelfont.h"
+#include "core/render/panelfont.h"
 
-#include "text/gbk.h"
+#include "core/text/gbk.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "render/pixelcanvas.h"
+#include "core/render/pixelcanvas.h"
 
-#include "render/panelcolors.h"
+#include "core/render/panelcolors.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "render/elementpainters.h"
-#include "render/panelcolors.h"
-#include "render/pixelcanvas.h"
+#include "core/render/elementpainters.h"
+#include "core/render/panelcolors.h"
+#include "core/render/pixelcanvas.h"
 
 #include <QPainter>
 #include <algorithm>

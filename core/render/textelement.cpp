@@ -1,7 +1,7 @@
-#include "model/elementkind.h"
-#include "render/elementpainters.h"
-#include "render/framedtext.h"
-#include "render/panelfont.h"
+#include "core/model/elementkind.h"
+#include "core/render/elementpainters.h"
+#include "core/render/framedtext.h"
+#include "core/render/panelfont.h"
 
 namespace brevix {
 

@@ -1,5 +1,5 @@
-#include "imaging/picoratransforms.h"
-#include "render/elementpainters.h"
+#include "core/imaging/picoratransforms.h"
+#include "core/render/elementpainters.h"
 
 namespace brevix {
 

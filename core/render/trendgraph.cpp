@@ -1,8 +1,8 @@
-#include "render/elementpainters.h"
-#include "render/panelcolors.h"
-#include "render/panelfont.h"
-#include "render/pixelcanvas.h"
-#include "render/trendlabel.h"
+#include "core/render/elementpainters.h"
+#include "core/render/panelcolors.h"
+#include "core/render/panelfont.h"
+#include "core/render/pixelcanvas.h"
+#include "core/render/trendlabel.h"
 
 #include <QPainter>
 #include <iterator>

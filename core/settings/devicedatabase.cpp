@@ -1,7 +1,7 @@
-#include "settings/devicedatabase.h"
+#include "core/settings/devicedatabase.h"
 
-#include "model/datafolder.h"
-#include "text/numbertext.h"
+#include "core/model/datafolder.h"
+#include "core/text/numbertext.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>

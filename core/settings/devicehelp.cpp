@@ -1,4 +1,4 @@
-#include "settings/devicehelp.h"
+#include "core/settings/devicehelp.h"
 
 namespace brevix {
 

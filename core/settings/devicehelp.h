@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/devicedatabase.h"
-#include "text/message.h"
+#include "core/settings/devicedatabase.h"
+#include "core/text/message.h"
 
 #include <QString>
 

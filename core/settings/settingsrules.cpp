@@ -1,6 +1,6 @@
-#include "settings/settingsrules.h"
+#include "core/settings/settingsrules.h"
 
-#include "settings/projectsettings.h"
+#include "core/settings/projectsettings.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/project.h"
-#include "settings/devicedatabase.h"
-#include "text/message.h"
+#include "core/model/project.h"
+#include "core/settings/devicedatabase.h"
+#include "core/text/message.h"
 
 #include <QString>
 #include <QStringList>

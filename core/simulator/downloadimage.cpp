@@ -1,4 +1,4 @@
-#include "simulator/downloadimage.h"
+#include "core/simulator/downloadimage.h"
 
 #include <QFile>
 #include <QFileInfo>

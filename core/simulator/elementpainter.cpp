@@ -1,14 +1,14 @@
-#include "simulator/elementpainter.h"
+#include "core/simulator/elementpainter.h"
 
-#include "model/elementkind.h"
-#include "render/barpattern.h"
-#include "render/framedtext.h"
-#include "render/lamplook.h"
-#include "render/panelcolors.h"
-#include "render/panelfont.h"
-#include "render/pixelcanvas.h"
-#include "render/trendlabel.h"
-#include "text/gbk.h"
+#include "core/model/elementkind.h"
+#include "core/render/barpattern.h"
+#include "core/render/framedtext.h"
+#include "core/render/lamplook.h"
+#include "core/render/panelcolors.h"
+#include "core/render/panelfont.h"
+#include "core/render/pixelcanvas.h"
+#include "core/render/trendlabel.h"
+#include "core/text/gbk.h"
 
 #include <QPainter>
 

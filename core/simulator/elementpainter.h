@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/pagetables.h"
+#include "core/simulator/pagetables.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "simulator/elementvalues.h"
+#include "core/simulator/elementvalues.h"
 
-#include "simulator/formatdecimal.h"
-#include "text/gbk.h"
+#include "core/simulator/formatdecimal.h"
+#include "core/text/gbk.h"
 
 #include <algorithm>
 #include <cmath>

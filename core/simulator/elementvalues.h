@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulator/pagetables.h"
-#include "simulator/registermemory.h"
+#include "core/simulator/pagetables.h"
+#include "core/simulator/registermemory.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "simulator/keypadentry.h"
+#include "core/simulator/keypadentry.h"
 
-#include "simulator/formatdecimal.h"
-#include "simulator/pagetables.h"
+#include "core/simulator/formatdecimal.h"
+#include "core/simulator/pagetables.h"
 
 namespace brevix::sim {
 

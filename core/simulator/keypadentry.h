@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulator/registermemory.h"
-#include "text/message.h"
+#include "core/simulator/registermemory.h"
+#include "core/text/message.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "simulator/linkfiles.h"
+#include "core/simulator/linkfiles.h"
 
-#include "model/atomicfile.h"
+#include "core/model/atomicfile.h"
 
 #include <QFile>
 

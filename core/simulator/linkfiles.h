@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/registermemory.h"
+#include "core/simulator/registermemory.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "simulator/pagedecoder.h"
+#include "core/simulator/pagedecoder.h"
 
-#include "compiler/recordfields.h"
-#include "model/elementkind.h"
-#include "model/recordslots.h"
+#include "core/compiler/recordfields.h"
+#include "core/model/elementkind.h"
+#include "core/model/recordslots.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulator/downloadimage.h"
-#include "simulator/pagetables.h"
+#include "core/simulator/downloadimage.h"
+#include "core/simulator/pagetables.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "simulator/pageruntime.h"
+#include "core/simulator/pageruntime.h"
 
-#include "model/elementkind.h"
-#include "render/panelcolors.h"
-#include "simulator/elementvalues.h"
-#include "simulator/pressedlook.h"
-#include "text/gbk.h"
+#include "core/model/elementkind.h"
+#include "core/render/panelcolors.h"
+#include "core/simulator/elementvalues.h"
+#include "core/simulator/pressedlook.h"
+#include "core/text/gbk.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "simulator/elementpainter.h"
-#include "simulator/pagetables.h"
-#include "simulator/registermemory.h"
+#include "core/simulator/elementpainter.h"
+#include "core/simulator/pagetables.h"
+#include "core/simulator/registermemory.h"
 
 #include <QColor>
 #include <QImage>

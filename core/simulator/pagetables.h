@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/listpool.h"
-#include "model/pagerecord.h"
+#include "core/model/listpool.h"
+#include "core/model/pagerecord.h"
 
 #include <QByteArray>
 #include <array>

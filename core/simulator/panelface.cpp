@@ -1,8 +1,8 @@
-#include "simulator/panelface.h"
+#include "core/simulator/panelface.h"
 
-#include "model/panelkeys.h"
-#include "render/panelcolors.h"
-#include "render/panelfont.h"
+#include "core/model/panelkeys.h"
+#include "core/render/panelcolors.h"
+#include "core/render/panelfont.h"
 
 #include <QPainter>
 #include <QPainterPath>

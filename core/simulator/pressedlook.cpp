@@ -1,6 +1,6 @@
-#include "simulator/pressedlook.h"
+#include "core/simulator/pressedlook.h"
 
-#include "imaging/picoratransforms.h"
+#include "core/imaging/picoratransforms.h"
 
 namespace brevix::sim {
 

@@ -1,4 +1,4 @@
-#include "simulator/registermemory.h"
+#include "core/simulator/registermemory.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "simulator/simulatorsession.h"
+#include "core/simulator/simulatorsession.h"
 
-#include "model/elementkind.h"
-#include "simulator/pagedecoder.h"
-#include "simulator/panelface.h"
+#include "core/model/elementkind.h"
+#include "core/simulator/pagedecoder.h"
+#include "core/simulator/panelface.h"
 
 namespace brevix::sim {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "simulator/downloadimage.h"
-#include "simulator/pageruntime.h"
-#include "simulator/panelface.h"
-#include "simulator/registermemory.h"
-#include "text/message.h"
+#include "core/simulator/downloadimage.h"
+#include "core/simulator/pageruntime.h"
+#include "core/simulator/panelface.h"
+#include "core/simulator/registermemory.h"
+#include "core/text/message.h"
 
 #include <QDateTime>
 #include <QSize>

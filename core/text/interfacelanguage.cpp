@@ -1,4 +1,4 @@
-#include "text/interfacelanguage.h"
+#include "core/text/interfacelanguage.h"
 
 namespace brevix {
 

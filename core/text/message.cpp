@@ -1,4 +1,4 @@
-#include "text/message.h"
+#include "core/text/message.h"
 
 namespace brevix {
 

@@ -1,4 +1,4 @@
-#include "text/qttranslations.h"
+#include "core/text/qttranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,13 +1,13 @@
 // Writes the example project (".KX3" with its ".PIC" and ".M") from its readable description,
 // so the example is never committed as a binary.
 //   brevix_example SOURCE.json OUTPUT_FOLDER STORE_TEMPLATE_FOLDER
-#include "examplepictures.h"
-#include "macros/macrorow.h"
-#include "macros/macrostore.h"
-#include "model/projectfile.h"
-#include "pictures/picturestore.h"
-#include "settings/projectsettings.h"
-#include "text/gbk.h"
+#include "core/macros/macrorow.h"
+#include "core/macros/macrostore.h"
+#include "core/model/projectfile.h"
+#include "core/pictures/picturestore.h"
+#include "core/settings/projectsettings.h"
+#include "core/text/gbk.h"
+#include "data/example/examplepictures.h"
 
 #include <QCoreApplication>
 #include <QDir>

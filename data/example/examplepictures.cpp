@@ -1,4 +1,4 @@
-#include "examplepictures.h"
+#include "data/example/examplepictures.h"
 
 #include <cmath>
 

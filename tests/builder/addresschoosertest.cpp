@@ -1,7 +1,7 @@
-#include "elements/bitaddresschooser.h"
-#include "elements/registeredit.h"
-#include "elements/worddevicechooser.h"
-#include "text/interfacelanguage.h"
+#include "builder/elements/bitaddresschooser.h"
+#include "builder/elements/registeredit.h"
+#include "builder/elements/worddevicechooser.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "compiler/buildcommands.h"
-#include "compiler/compilecheckframe.h"
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "model/projectfile.h"
-#include "settings/projectsettings.h"
-#include "text/interfacelanguage.h"
+#include "builder/compiler/buildcommands.h"
+#include "builder/compiler/compilecheckframe.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/model/projectfile.h"
+#include "core/settings/projectsettings.h"
+#include "core/text/interfacelanguage.h"
 
-#include "dialogtesthelpers.h"
-#include "tempfolder.h"
+#include "tests/builder/dialogtesthelpers.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "pictures/colordialog.h"
-#include "elements/colorswatch.h"
-#include "elements/colorvalue.h"
-#include "pictures/colorgrid.h"
+#include "builder/pictures/colordialog.h"
+#include "builder/elements/colorswatch.h"
+#include "builder/pictures/colorgrid.h"
+#include "core/elements/colorvalue.h"
 
-#include "dialogtesthelpers.h"
+#include "tests/builder/dialogtesthelpers.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "compiler/compilecheckframe.h"
-#include "text/interfacelanguage.h"
+#include "builder/compiler/compilecheckframe.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
-#include "elements/dynamictextdialog.h"
-#include "elements/colorswatch.h"
-#include "elements/devicesource.h"
-#include "elements/stategrid.h"
-#include "elements/stylecombos.h"
-#include "elements/worddevicechooser.h"
-#include "text/interfacelanguage.h"
+#include "builder/elements/dynamictextdialog.h"
+#include "builder/elements/colorswatch.h"
+#include "builder/elements/devicesource.h"
+#include "builder/elements/stategrid.h"
+#include "builder/elements/stylecombos.h"
+#include "builder/elements/worddevicechooser.h"
+#include "core/text/interfacelanguage.h"
 
-#include "dialogtesthelpers.h"
+#include "tests/builder/dialogtesthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,14 +1,14 @@
-#include "language/languagefile.h"
-#include "editor/editorwiring.h"
-#include "elements/dynamictextdialog.h"
-#include "elements/textdialog.h"
-#include "language/languagedump.h"
-#include "text/gbk.h"
-#include "text/interfacelanguage.h"
-#include "text/qttranslations.h"
+#include "builder/language/languagefile.h"
+#include "builder/editor/editorwiring.h"
+#include "builder/elements/dynamictextdialog.h"
+#include "builder/elements/textdialog.h"
+#include "builder/language/languagedump.h"
+#include "core/text/gbk.h"
+#include "core/text/interfacelanguage.h"
+#include "core/text/qttranslations.h"
 
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QComboBox>
 #include <QDialog>

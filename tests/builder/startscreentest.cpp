@@ -1,6 +1,6 @@
-#include "start/startscreen.h"
-#include "start/aboutbox.h"
-#include "text/interfacelanguage.h"
+#include "builder/start/startscreen.h"
+#include "builder/start/aboutbox.h"
+#include "core/text/interfacelanguage.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "elements/textdialog.h"
-#include "editor/editorwiring.h"
-#include "editor/elementdialogs.h"
-#include "elements/colorswatch.h"
-#include "elements/stylecombos.h"
-#include "pictures/colorgrid.h"
-#include "text/interfacelanguage.h"
+#include "builder/elements/textdialog.h"
+#include "builder/editor/editorwiring.h"
+#include "builder/editor/elementdialogs.h"
+#include "builder/elements/colorswatch.h"
+#include "builder/elements/stylecombos.h"
+#include "builder/pictures/colorgrid.h"
+#include "core/text/interfacelanguage.h"
 
-#include "dialogtesthelpers.h"
+#include "tests/builder/dialogtesthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

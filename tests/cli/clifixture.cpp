@@ -1,8 +1,8 @@
-#include "clifixture.h"
+#include "tests/cli/clifixture.h"
 
-#include "commands.h"
-#include "model/projectfile.h"
-#include "testpaths.h"
+#include "cli/commands.h"
+#include "core/model/projectfile.h"
+#include "tests/support/testpaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/project.h"
-#include "tempfolder.h"
+#include "core/model/project.h"
+#include "tests/support/tempfolder.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // A build whose output is incomplete says what is missing and does not exit 0; check refuses what
 // compile refuses; messages name their file and never hold a bare carriage return.
-#include "clifixture.h"
-#include "model/projectfile.h"
-#include "projectbuilder.h"
+#include "core/model/projectfile.h"
+#include "tests/cli/clifixture.h"
+#include "tests/core/compiler/projectbuilder.h"
 
 #include <QDir>
 #include <QImage>

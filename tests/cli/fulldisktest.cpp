@@ -1,9 +1,9 @@
 // A full disk (a file size limit here) never leaves a shortened or empty file in place of the
 // previous one, and the command says so and fails.
-#include "clifixture.h"
-#include "compiler/kxbuilder.h"
-#include "filesizelimit.h"
-#include "model/projectfile.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/projectfile.h"
+#include "tests/cli/clifixture.h"
+#include "tests/core/model/filesizelimit.h"
 
 #include <QDir>
 #include <QImage>

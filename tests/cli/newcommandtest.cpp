@@ -1,7 +1,7 @@
 // `new` makes what the editor's New and first Save make, and never replaces a project unasked.
-#include "clifixture.h"
-#include "compiler/kxbuilder.h"
-#include "model/projectfile.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/projectfile.h"
+#include "tests/cli/clifixture.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 // Many builder-cli processes at once, one working folder: each sees its own project and builds
 // its own image.
-#include "clifixture.h"
-#include "compiler/kxbuilder.h"
-#include "model/projectfile.h"
-#include "projectbuilder.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/projectfile.h"
+#include "tests/cli/clifixture.h"
+#include "tests/core/compiler/projectbuilder.h"
 
 #include <QDir>
 #include <QJsonDocument>

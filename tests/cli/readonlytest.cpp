@@ -1,8 +1,8 @@
 // Commands that only look at a project write nothing: not beside the project, not in the
 // working folder.
-#include "clifixture.h"
+#include "tests/cli/clifixture.h"
 
-#include "model/projectfile.h"
+#include "core/model/projectfile.h"
 
 #include <QImage>
 #include <QThread>

@@ -1,8 +1,8 @@
-#include "commands.h"
-#include "devicelink/firmwareimages.h"
-#include "e2esupport.h"
-#include "ptyline.h"
-#include "tempfolder.h"
+#include "cli/commands.h"
+#include "core/devicelink/firmwareimages.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // builder-cli download and upgrade against the panel emulator: what they refuse before the port
 // opens, and which firmware image they write.
-#include "commands.h"
-#include "devicelink/firmwarecheck.h"
-#include "devicelink/firmwareimages.h"
-#include "e2esupport.h"
-#include "tempfolder.h"
+#include "cli/commands.h"
+#include "core/devicelink/firmwarecheck.h"
+#include "core/devicelink/firmwareimages.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,11 +1,11 @@
 // Shows the three device-link dialogs at work against emulated panels, for looking at them on
 // a screen: the download runs paced at the real line rate, the firmware update starts at once.
-#include "devicelink/downloaddialog.h"
-#include "devicelink/downloadportdialog.h"
-#include "devicelink/firmwaredialog.h"
-#include "e2esupport.h"
-#include "tempfolder.h"
-#include "text/interfacelanguage.h"
+#include "builder/devicelink/downloaddialog.h"
+#include "builder/devicelink/downloadportdialog.h"
+#include "builder/devicelink/firmwaredialog.h"
+#include "core/text/interfacelanguage.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
 
 #include <QApplication>
 #include <QPushButton>

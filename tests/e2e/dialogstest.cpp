@@ -1,9 +1,9 @@
-#include "devicelink/downloaddialog.h"
-#include "devicelink/downloadportdialog.h"
-#include "devicelink/firmwaredialog.h"
-#include "e2esupport.h"
-#include "tempfolder.h"
-#include "text/interfacelanguage.h"
+#include "builder/devicelink/downloaddialog.h"
+#include "builder/devicelink/downloadportdialog.h"
+#include "builder/devicelink/firmwaredialog.h"
+#include "core/text/interfacelanguage.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "devicelink/downloadrun.h"
-#include "devicelink/downloadtexts.h"
-#include "devicelink/serialdriver.h"
-#include "e2esupport.h"
-#include "tempfolder.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/downloadtexts.h"
+#include "core/devicelink/serialdriver.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
 
 #include <QTimer>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panelemulator.h"
+#include "tools/panelemu/panelemulator.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "devicelink/downloadrun.h"
-#include "devicelink/eventwait.h"
-#include "devicelink/serialdriver.h"
-#include "e2esupport.h"
-#include "ptyline.h"
-#include "tempfolder.h"
+#include "core/devicelink/downloadrun.h"
+#include "core/devicelink/eventwait.h"
+#include "core/devicelink/serialdriver.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -1,10 +1,10 @@
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/firmwareimages.h"
-#include "devicelink/firmwareupgrade.h"
-#include "devicelink/serialdriver.h"
-#include "e2esupport.h"
-#include "ptyline.h"
-#include "tempfolder.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/firmwareimages.h"
+#include "core/devicelink/firmwareupgrade.h"
+#include "core/devicelink/serialdriver.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <QEventLoop>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "devicelink/customerpackage.h"
-#include "e2esupport.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "core/devicelink/customerpackage.h"
+#include "tests/e2e/e2esupport.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "editor/builderini.h"
-#include "tempfolder.h"
+#include "builder/editor/builderini.h"
+#include "tests/support/tempfolder.h"
 
 #include <QSettings>
 #include <QTest>

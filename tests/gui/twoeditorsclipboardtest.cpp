@@ -1,10 +1,10 @@
 // Copy an element in one editor process and paste it in another, through the real clipboard
 // and the shared transfer file. The test program plays three parts: the driver (starts its own
 // Xvfb and the two editors) and, started by it, the copying and the pasting editor.
-#include "editor/actionids.h"
-#include "editor/mainframe.h"
-#include "editor/structurep.h"
-#include "tempfolder.h"
+#include "builder/editor/actionids.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/structurep.h"
+#include "tests/support/tempfolder.h"
 
 #include <QApplication>
 #include <QClipboard>

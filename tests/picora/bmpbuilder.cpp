@@ -1,4 +1,4 @@
-#include "bmpbuilder.h"
+#include "tests/picora/bmpbuilder.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "bmpbuilder.h"
 #include "bmpcodec.h"
 #include "picora.h"
+#include "tests/picora/bmpbuilder.h"
 #include "transferblock.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "gradient.h"
-#include "memorybitmap.h"
+#include "tests/picora/memorybitmap.h"
 
 #include <gtest/gtest.h>
 

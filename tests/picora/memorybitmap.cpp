@@ -1,6 +1,6 @@
-#include "memorybitmap.h"
+#include "tests/picora/memorybitmap.h"
 
-#include "bmpbuilder.h"
+#include "tests/picora/bmpbuilder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The pixel transforms through the C interface, on a bitmap that knows nothing of the library.
-#include "memorybitmap.h"
+#include "tests/picora/memorybitmap.h"
 
 #include <gtest/gtest.h>
 

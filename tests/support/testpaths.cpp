@@ -1,4 +1,4 @@
-#include "testpaths.h"
+#include "tests/support/testpaths.h"
 
 namespace brevix::testing {
 

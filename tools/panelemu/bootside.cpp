@@ -1,4 +1,4 @@
-#include "bootside.h"
+#include "tools/panelemu/bootside.h"
 
 namespace panelemu {
 

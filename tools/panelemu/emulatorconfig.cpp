@@ -1,4 +1,4 @@
-#include "emulatorconfig.h"
+#include "tools/panelemu/emulatorconfig.h"
 
 namespace panelemu {
 

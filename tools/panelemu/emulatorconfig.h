@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ptyline.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <cstdint>
 #include <string>

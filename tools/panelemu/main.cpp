@@ -1,6 +1,6 @@
 // panelemu: a panel on a pseudo-terminal for trying the download and the firmware upgrade
 // without hardware. Prints the port to open, runs until interrupted, then stores what it got.
-#include "panelemulator.h"
+#include "tools/panelemu/panelemulator.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "panelemulator.h"
+#include "tools/panelemu/panelemulator.h"
 
-#include "bootside.h"
-#include "panelside.h"
-#include "ptyline.h"
-#include "wire.h"
+#include "tools/panelemu/bootside.h"
+#include "tools/panelemu/panelside.h"
+#include "tools/panelemu/ptyline.h"
+#include "tools/panelemu/wire.h"
 
 #include <algorithm>
 #include <poll.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "emulatorconfig.h"
+#include "tools/panelemu/emulatorconfig.h"
 
 #include <atomic>
 #include <memory>

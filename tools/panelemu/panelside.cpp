@@ -1,4 +1,4 @@
-#include "panelside.h"
+#include "tools/panelemu/panelside.h"
 
 #include <algorithm>
 #include <thread>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "emulatorconfig.h"
-#include "wire.h"
+#include "tools/panelemu/emulatorconfig.h"
+#include "tools/panelemu/wire.h"
 
 #include <array>
 #include <deque>

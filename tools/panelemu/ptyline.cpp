@@ -1,4 +1,4 @@
-#include "ptyline.h"
+#include "tools/panelemu/ptyline.h"
 
 #include <cerrno>
 #include <cstring>

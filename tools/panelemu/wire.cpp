@@ -1,4 +1,4 @@
-#include "wire.h"
+#include "tools/panelemu/wire.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,9 +1,9 @@
-#include "commands.h"
-#include "compiler/kxbuilder.h"
-#include "model/projectfile.h"
-#include "projectbuilder.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "cli/commands.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/projectfile.h"
+#include "tests/core/compiler/projectbuilder.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "compiler/compilecheck.h"
-#include "compiler/fieldwarnings.h"
-#include "model/elementkind.h"
-#include "projectbuilder.h"
+#include "core/compiler/compilecheck.h"
+#include "core/compiler/fieldwarnings.h"
+#include "core/model/elementkind.h"
+#include "tests/core/compiler/projectbuilder.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,5 +1,5 @@
-#include "compiler/elementfields.h"
-#include "compiler/recordfields.h"
+#include "core/compiler/elementfields.h"
+#include "core/compiler/recordfields.h"
 
 #include <gtest/gtest.h>
 

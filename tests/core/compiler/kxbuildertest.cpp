@@ -1,8 +1,8 @@
-#include "compiler/kxbuilder.h"
-#include "compiler/kxlayout.h"
-#include "model/elementkind.h"
-#include "projectbuilder.h"
-#include "text/gbk.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/compiler/kxlayout.h"
+#include "core/model/elementkind.h"
+#include "core/text/gbk.h"
+#include "tests/core/compiler/projectbuilder.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

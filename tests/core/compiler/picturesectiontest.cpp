@@ -1,6 +1,6 @@
-#include "compiler/kxbuilder.h"
-#include "compiler/kxlayout.h"
-#include "projectbuilder.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/compiler/kxlayout.h"
+#include "tests/core/compiler/projectbuilder.h"
 
 #include <QBuffer>
 #include <QImage>

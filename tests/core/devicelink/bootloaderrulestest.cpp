@@ -1,5 +1,5 @@
-#include "devicelink/bootloaderrules.h"
-#include "devicelink/firmwareimages.h"
+#include "core/devicelink/bootloaderrules.h"
+#include "core/devicelink/firmwareimages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "devicelink/downloadrules.h"
-#include "devicelink/linesettings.h"
+#include "core/devicelink/downloadrules.h"
+#include "core/devicelink/linesettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "devicelink/firmwarecheck.h"
+#include "core/devicelink/firmwarecheck.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

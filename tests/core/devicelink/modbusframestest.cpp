@@ -1,5 +1,5 @@
-#include "devicelink/modbusframes.h"
-#include "devicelink/crc16.h"
+#include "core/devicelink/modbusframes.h"
+#include "core/devicelink/crc16.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // libmodbus, an implementation we did not write, judges our frames: it builds the same
 // requests for unit 255 (through its raw-request path, which adds its own CRC), and as a
 // server it accepts our CRC and answers register reads that our reply reader must take.
-#include "devicelink/modbusframes.h"
+#include "core/devicelink/modbusframes.h"
 
 #include <gtest/gtest.h>
 #include <modbus/modbus.h>

@@ -1,6 +1,6 @@
-#include "devicelink/portchoice.h"
-#include "devicelink/customerpackage.h"
-#include "tempfolder.h"
+#include "core/devicelink/portchoice.h"
+#include "core/devicelink/customerpackage.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "editing/align.h"
-#include "model/project.h"
+#include "core/editing/align.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

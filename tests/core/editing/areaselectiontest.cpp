@@ -1,5 +1,5 @@
-#include "editing/areaselection.h"
-#include "model/project.h"
+#include "core/editing/areaselection.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

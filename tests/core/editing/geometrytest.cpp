@@ -1,5 +1,5 @@
-#include "editing/geometry.h"
-#include "model/project.h"
+#include "core/editing/geometry.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

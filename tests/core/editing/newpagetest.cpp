@@ -1,6 +1,6 @@
-#include "editing/newpage.h"
-#include "editing/statustext.h"
-#include "model/project.h"
+#include "core/editing/newpage.h"
+#include "core/editing/statustext.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

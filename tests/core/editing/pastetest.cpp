@@ -1,5 +1,5 @@
-#include "editing/paste.h"
-#include "model/project.h"
+#include "core/editing/paste.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

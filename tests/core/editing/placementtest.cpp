@@ -1,5 +1,5 @@
-#include "editing/placement.h"
-#include "model/project.h"
+#include "core/editing/placement.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "elements/addressbits.h"
+#include "core/elements/addressbits.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(WordDevice, DynamicTextComposesWordD)
 } // namespace
 } // namespace brevix
 
-#include "elements/colorvalue.h"
+#include "core/elements/colorvalue.h"
 
 namespace brevix {
 namespace {
@@ -67,7 +67,9 @@ TEST(ColorValue, RedSitsInTheLowByte)
     {
         std::int32_t value;
         int r, g, b;
-    } cases[] = {{0x000000FF, 255, 0, 0}, {0x00FF0000, 0, 0, 255}, {0x00123456, 0x56, 0x34, 0x12},
+    } cases[] = {{0x000000FF, 255, 0, 0},
+                 {0x00FF0000, 0, 0, 255},
+                 {0x00123456, 0x56, 0x34, 0x12},
                  {0x00FFFFFF, 255, 255, 255}};
     for (const auto &c : cases) {
         EXPECT_EQ(colorFromValue(c.value), QColor(c.r, c.g, c.b)) << c.value;

@@ -1,5 +1,5 @@
-#include "elements/registerentry.h"
-#include "elements/devicetable.h"
+#include "core/elements/registerentry.h"
+#include "core/elements/devicetable.h"
 
 #include <gtest/gtest.h>
 

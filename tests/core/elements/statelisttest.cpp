@@ -1,6 +1,6 @@
-#include "elements/statelist.h"
+#include "core/elements/statelist.h"
 
-#include "text/gbk.h"
+#include "core/text/gbk.h"
 
 #include <gtest/gtest.h>
 

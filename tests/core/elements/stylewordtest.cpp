@@ -1,4 +1,4 @@
-#include "elements/styleword.h"
+#include "core/elements/styleword.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "imaging/picoratransforms.h"
+#include "core/imaging/picoratransforms.h"
 
 #include <picora.h>
 

@@ -1,5 +1,5 @@
-#include "macros/macroencoder.h"
-#include "macrorows.h"
+#include "core/macros/macroencoder.h"
+#include "tests/core/macros/macrorows.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "macros/macrofile.h"
-#include "macrorows.h"
-#include "macros/macrofilecheck.h"
-#include "tempfolder.h"
+#include "core/macros/macrofile.h"
+#include "core/macros/macrofilecheck.h"
+#include "tests/core/macros/macrorows.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Short builders for macro rows in tests.
-#include "macros/macrorow.h"
+#include "core/macros/macrorow.h"
 
 namespace macrotest {
 

@@ -1,8 +1,8 @@
-#include "macros/macrostore.h"
-#include "macrorows.h"
-#include "macros/macroencoder.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "core/macros/macrostore.h"
+#include "core/macros/macroencoder.h"
+#include "tests/core/macros/macrorows.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -1,5 +1,5 @@
-#include "macrorows.h"
-#include "macros/macroencoder.h"
+#include "core/macros/macroencoder.h"
+#include "tests/core/macros/macrorows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/atomicfile.h"
-#include "filesizelimit.h"
-#include "tempfolder.h"
+#include "core/model/atomicfile.h"
+#include "tests/core/model/filesizelimit.h"
+#include "tests/support/tempfolder.h"
 
 #include <QDir>
 #include <QFile>

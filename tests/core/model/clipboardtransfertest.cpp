@@ -1,6 +1,6 @@
-#include "model/clipboardtransfer.h"
-#include "model/project.h"
-#include "tempfolder.h"
+#include "core/model/clipboardtransfer.h"
+#include "core/model/project.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <QFileInfo>

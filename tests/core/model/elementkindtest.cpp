@@ -1,5 +1,5 @@
-#include "model/elementkind.h"
-#include "model/slotviews.h"
+#include "core/model/elementkind.h"
+#include "core/model/slotviews.h"
 
 #include <gtest/gtest.h>
 

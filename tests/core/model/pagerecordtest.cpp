@@ -1,5 +1,5 @@
-#include "model/pagerecord.h"
-#include "model/project.h"
+#include "core/model/pagerecord.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Open failures name their cause; saves survive a full disk; a save on another thread stores the
 // project as it was when the save started; the stream stays what any gzip reader reads.
-#include "filesizelimit.h"
-#include "model/gzipfile.h"
-#include "model/projectfile.h"
-#include "model/projectsaver.h"
-#include "tempfolder.h"
+#include "core/model/gzipfile.h"
+#include "core/model/projectfile.h"
+#include "core/model/projectsaver.h"
+#include "tests/core/model/filesizelimit.h"
+#include "tests/support/tempfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "model/projectfile.h"
-#include "filesizelimit.h"
-#include "model/gzipfile.h"
-#include "tempfolder.h"
-#include "text/gbk.h"
+#include "core/model/projectfile.h"
+#include "core/model/gzipfile.h"
+#include "core/text/gbk.h"
+#include "tests/core/model/filesizelimit.h"
+#include "tests/support/tempfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "model/undohistory.h"
-#include "model/project.h"
+#include "core/model/undohistory.h"
+#include "core/model/project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "pictures/picturestore.h"
-#include "bmpbytes.h"
-#include "pictures/bmpcompleteness.h"
-#include "pictures/pictureconversion.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "core/pictures/picturestore.h"
+#include "core/pictures/bmpcompleteness.h"
+#include "core/pictures/pictureconversion.h"
+#include "tests/core/pictures/bmpbytes.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>

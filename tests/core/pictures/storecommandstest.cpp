@@ -1,10 +1,10 @@
 // builder-cli's store commands, run in-process against real files.
-#include "bmpbytes.h"
-#include "commands.h"
-#include "macros/macrofile.h"
-#include "model/projectfile.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "cli/commands.h"
+#include "core/macros/macrofile.h"
+#include "core/model/projectfile.h"
+#include "tests/core/pictures/bmpbytes.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QFile>
 #include <QJsonArray>

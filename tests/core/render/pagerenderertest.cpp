@@ -1,4 +1,4 @@
-#include "renderfixture.h"
+#include "tests/core/render/renderfixture.h"
 
 #include <QPainter>
 

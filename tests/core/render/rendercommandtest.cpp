@@ -1,8 +1,8 @@
-#include "commands.h"
-#include "model/projectfile.h"
-#include "pictures/picturestore.h"
-#include "renderfixture.h"
-#include "tempfolder.h"
+#include "cli/commands.h"
+#include "core/model/projectfile.h"
+#include "core/pictures/picturestore.h"
+#include "tests/core/render/renderfixture.h"
+#include "tests/support/tempfolder.h"
 
 #include <QBuffer>
 #include <QSqlDatabase>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "render/pagerenderer.h"
-#include "samplepage.h"
-#include "testpaths.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/render/pagerenderer.h"
+#include "tests/core/render/samplepage.h"
+#include "tests/support/testpaths.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "render/pagerenderer.h"
+#include "core/render/pagerenderer.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

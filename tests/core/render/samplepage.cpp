@@ -1,7 +1,7 @@
-#include "samplepage.h"
+#include "tests/core/render/samplepage.h"
 
-#include "editing/placement.h"
-#include "model/elementkind.h"
+#include "core/editing/placement.h"
+#include "core/model/elementkind.h"
 
 namespace brevix::testing {
 

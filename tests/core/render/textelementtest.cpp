@@ -1,5 +1,5 @@
-#include "render/panelfont.h"
-#include "renderfixture.h"
+#include "core/render/panelfont.h"
+#include "tests/core/render/renderfixture.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "settings/devicedatabase.h"
-#include "settings/settingsrules.h"
-#include "tempfolder.h"
-#include "testpaths.h"
+#include "core/settings/devicedatabase.h"
+#include "core/settings/settingsrules.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testpaths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

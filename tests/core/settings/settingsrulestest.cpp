@@ -1,5 +1,5 @@
-#include "settings/settingsrules.h"
-#include "settings/projectsettings.h"
+#include "core/settings/settingsrules.h"
+#include "core/settings/projectsettings.h"
 
 #include <gtest/gtest.h>
 

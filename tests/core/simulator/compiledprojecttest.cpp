@@ -1,8 +1,8 @@
 // Projects compiled by the builder and run by the simulator: the two ends of the image agree.
-#include "compiler/kxbuilder.h"
-#include "model/project.h"
-#include "simulator/pagedecoder.h"
-#include "simulator/simulatorsession.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/model/project.h"
+#include "core/simulator/pagedecoder.h"
+#include "core/simulator/simulatorsession.h"
 
 #include <gtest/gtest.h>
 

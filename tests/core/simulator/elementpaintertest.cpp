@@ -1,10 +1,10 @@
 // The simulator draws a page as the editor does: the same texts in the same cells, the same
 // rims and lamps, the same time labels under a trend graph.
-#include "simulator/elementpainter.h"
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "render/pagerenderer.h"
-#include "text/gbk.h"
+#include "core/simulator/elementpainter.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/render/pagerenderer.h"
+#include "core/text/gbk.h"
 
 #include <gtest/gtest.h>
 #include <memory>

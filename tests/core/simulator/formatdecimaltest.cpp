@@ -1,4 +1,4 @@
-#include "simulator/formatdecimal.h"
+#include "core/simulator/formatdecimal.h"
 
 #include <gtest/gtest.h>
 

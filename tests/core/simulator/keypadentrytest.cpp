@@ -1,5 +1,5 @@
-#include "simulator/keypadentry.h"
-#include "simulator/pagetables.h"
+#include "core/simulator/keypadentry.h"
+#include "core/simulator/pagetables.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

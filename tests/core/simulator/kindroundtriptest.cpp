@@ -1,12 +1,12 @@
 // Every element kind compiled by the builder and read back by the simulator: the simulator
 // finds the register, bit and flags the editor stored and shows what the controller holds there.
 // Each kind puts all its variants on one page, one per slot, each on registers of its own.
-#include "compiler/kxbuilder.h"
-#include "compiler/recordfields.h"
-#include "model/elementkind.h"
-#include "model/project.h"
-#include "simulator/simulatorsession.h"
-#include "text/gbk.h"
+#include "core/compiler/kxbuilder.h"
+#include "core/compiler/recordfields.h"
+#include "core/model/elementkind.h"
+#include "core/model/project.h"
+#include "core/simulator/simulatorsession.h"
+#include "core/text/gbk.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,7 @@
-#include "simulator/panelface.h"
-#include "kxfixture.h"
-#include "model/panelkeys.h"
-#include "simulator/simulatorsession.h"
+#include "core/simulator/panelface.h"
+#include "core/model/panelkeys.h"
+#include "core/simulator/simulatorsession.h"
+#include "tests/core/simulator/kxfixture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "kxfixture.h"
-#include "simulator/pagedecoder.h"
-#include "simulator/pageruntime.h"
-#include "tempfolder.h"
+#include "core/simulator/pagedecoder.h"
+#include "core/simulator/pageruntime.h"
+#include "tests/core/simulator/kxfixture.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "simulator/registermemory.h"
-#include "simulator/linkfiles.h"
-#include "tempfolder.h"
+#include "core/simulator/registermemory.h"
+#include "core/simulator/linkfiles.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "kxfixture.h"
-#include "simulator/elementvalues.h"
-#include "simulator/pagedecoder.h"
-#include "simulator/pageruntime.h"
+#include "core/simulator/elementvalues.h"
+#include "core/simulator/pagedecoder.h"
+#include "core/simulator/pageruntime.h"
+#include "tests/core/simulator/kxfixture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

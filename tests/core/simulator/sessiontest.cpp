@@ -1,7 +1,7 @@
-#include "kxfixture.h"
-#include "simulator/panelface.h"
-#include "simulator/simulatorsession.h"
-#include "text/gbk.h"
+#include "core/simulator/panelface.h"
+#include "core/simulator/simulatorsession.h"
+#include "core/text/gbk.h"
+#include "tests/core/simulator/kxfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "commands.h"
-#include "kxfixture.h"
-#include "tempfolder.h"
-#include "text/gbk.h"
+#include "cli/commands.h"
+#include "core/text/gbk.h"
+#include "tests/core/simulator/kxfixture.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "text/gbk.h"
-#include "model/shortstring.h"
-#include "text/numbertext.h"
+#include "core/text/gbk.h"
+#include "core/model/shortstring.h"
+#include "core/text/numbertext.h"
 
 #include <gtest/gtest.h>
 
