@@ -18,7 +18,9 @@ int main(int argc, char *argv[])
     work.ensureExists();
     work.removeSaveOpenTemps();
     brevix::EditorSession session(work);
-    session.settings = brevix::BuilderSettings::read(brevix::BuilderSettings::defaultPath());
+    const QString settingsPath = brevix::BuilderSettings::defaultPath();
+    session.settings = brevix::BuilderSettings::read(settingsPath);
+    session.interfaceLanguage.set(brevix::BuilderSettings::readLanguage(settingsPath));
     brevix::MainFrame window(session);
     // Without a window manager "maximised" means nothing: take the screen explicitly.
     if (const QScreen *screen = QGuiApplication::primaryScreen())

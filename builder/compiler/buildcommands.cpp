@@ -106,6 +106,10 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
             h.save();
         return PrologueOutcome::Unsaved;
     }
+    // The project keeps the texts a lamp shows when none were given, so the editor draws what
+    // the panel shows.
+    if (applyLampTextDefaults(project) > 0 && h.projectChanged)
+        h.projectChanged();
     BuildInputs inputs;
     BuildResult built;
     if (loadBuildInputs(path, inputs))

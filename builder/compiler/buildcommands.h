@@ -36,6 +36,9 @@ struct BuildCommandHooks
     std::function<void(const QString &folder)> openFolder;
     // The save dialog of the update package; empty result = cancelled.
     std::function<QString(const QString &proposed)> askPackagePath;
+    // Told when the build wrote defaults into the project (it then has unsaved changes and its
+    // pages need drawing again); may be empty.
+    std::function<void()> projectChanged;
     // The update program the package carries; empty = the one beside the editor.
     QString updateProgramPath;
 };

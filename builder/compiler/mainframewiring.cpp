@@ -9,6 +9,7 @@
 #include "builder/devicelink/firmwaredialog.h"
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
+#include "builder/editor/structurep.h"
 #include "builder/start/aboutbox.h"
 #include "builder/start/startscreen.h"
 #include "core/devicelink/portchoice.h"
@@ -17,6 +18,8 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -25,6 +28,18 @@
 namespace brevix {
 
 namespace {
+
+// Commands that talk to the panel or build from the project are usable only while a project is
+// loaded; F5 and the firmware upgrade follow them so the menus and tool bars agree.
+void enableWithProject(MainFrame &frame, const char *name)
+{
+    QAction *a = frame.action(name);
+    if (!a)
+        return;
+    a->setEnabled(frame.projectLoaded());
+    QObject::connect(&frame, &MainFrame::projectLoadedChanged, a,
+                     [&frame, a] { a->setEnabled(frame.projectLoaded()); });
+}
 
 // The port chosen with F5 in this run, else the one kept in Builder.ini or the only one there is.
 QString downloadPortOf(MainFrame &frame)
@@ -56,6 +71,13 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
     h.showWorkingParameters = [&frame] {
         if (QAction *a = frame.action(ActionId::AppWorkingParameters); a && a->isEnabled())
             a->trigger();
+    };
+    h.projectChanged = [&frame] {
+        frame.session().setModified(true);
+        for (QMdiSubWindow *window : frame.mdiArea()->subWindowList()) {
+            if (auto *editor = qobject_cast<StructureP *>(window->widget()))
+                editor->PageRefresh();
+        }
     };
     h.statusText = [&frame] { return frame.statusPanel(0)->text(); };
     h.setStatusText = [&frame](const QString &text) { frame.setStatusText(0, text); };
@@ -114,7 +136,7 @@ void wireBuildCommands(MainFrame &frame)
         QAction *a = frame.action(name);
         if (!a)
             return;
-        a->setEnabled(true);
+        enableWithProject(frame, name);
         QObject::connect(a, &QAction::triggered, &frame, [&frame, checkFrame, dock, command] {
             if (!frame.projectLoaded())
                 return;
@@ -133,7 +155,7 @@ void wirePortCommands(MainFrame &frame)
 {
     frame.setStatusText(2, downloadPortStatusText(downloadPortOf(frame)));
     if (QAction *a = frame.action(ActionId::AppPortSettings)) {
-        a->setEnabled(true);
+        enableWithProject(frame, ActionId::AppPortSettings);
         QObject::connect(a, &QAction::triggered, &frame, [&frame] {
             auto *dialog = portDialog<DownloadPortDialog>(frame);
             if (dialog->exec() != QDialog::Accepted)
@@ -145,7 +167,7 @@ void wirePortCommands(MainFrame &frame)
         });
     }
     if (QAction *a = frame.action(ActionId::AppFirmwareUpgrade)) {
-        a->setEnabled(true);
+        enableWithProject(frame, ActionId::AppFirmwareUpgrade);
         QObject::connect(a, &QAction::triggered, &frame,
                          [&frame] { portDialog<FirmwareDialog>(frame)->exec(); });
     }

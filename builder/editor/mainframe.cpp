@@ -1,9 +1,11 @@
 #include "builder/editor/mainframe.h"
 #include "builder/editor/actionids.h"
+#include "builder/editor/mdilayout.h"
 
 #include "builder/editor/editorwiring.h"
 #include "builder/editor/pagecanvas.h"
 #include "builder/editor/structurep.h"
+#include "core/editing/statustext.h"
 #include "core/model/elementkind.h"
 #include "core/model/projectfile.h"
 
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -47,10 +50,10 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     connect(&m_session.interfaceLanguage, &InterfaceLanguage::changed, this,
             &MainFrame::onLanguageChanged);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &MainFrame::checkClipboard);
+        connect(clipboard, &QClipboard::dataChanged, this, &MainFrame::readClipboard);
     // Joining the clipboard watch looks at what is there already: a copy made in another
     // editor before this one started can be pasted at once.
-    QTimer::singleShot(0, this, &MainFrame::checkClipboard);
+    QTimer::singleShot(0, this, &MainFrame::readClipboard);
 
     auto on = [this](const char *name, auto slot) {
         connect(action(name), &QAction::triggered, this, slot);
@@ -114,8 +117,10 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     on(ActionId::PersonalGridProperties, [this] { gridDialog(); });
     on(ActionId::PersonalFontOptimisation, [this](bool v) {
         m_session.settings.fontOptimisation = v;
-        if (StructureP *e = activeEditor())
-            e->PageRefresh();
+        // Every open page shows its texts the new way, not only the active one.
+        for (QMdiSubWindow *w : m_mdi->subWindowList())
+            if (auto *e = qobject_cast<StructureP *>(w->widget()))
+                e->PageRefresh();
     });
     on(ActionId::BitOff, [this] {
         m_session.lampsOn = false;
@@ -132,8 +137,16 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     on(ActionId::Style3, [this] { setInterfaceStyle(2); });
     on(ActionId::LanguageChinese, [this] { setLanguage(Language::Chinese); });
     on(ActionId::LanguageEnglish, [this] { setLanguage(Language::English); });
-    on(ActionId::WindowCascade, [this] { m_mdi->cascadeSubWindows(); });
-    on(ActionId::WindowTileHorizontal, [this] { m_mdi->tileSubWindows(); });
+    on(ActionId::WindowCascade, [this] { cascadeEditors(); });
+    on(ActionId::WindowTileHorizontal, [this] {
+        // In rows, as the caption says: each window the full width, one above the other.
+        const auto windows = m_mdi->subWindowList();
+        const QList<QRect> frames = rowFrames(int(windows.size()), m_mdi->viewport()->size());
+        for (int i = 0; i < windows.size(); ++i) {
+            windows[i]->showNormal();
+            windows[i]->setGeometry(frames[i]);
+        }
+    });
     on(ActionId::WindowTileVertical, [this] {
         // Side by side: each window gets the full height and an equal share of the width.
         const auto windows = m_mdi->subWindowList();
@@ -149,15 +162,15 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     });
     on(ActionId::WindowCloseAll, [this] { closeAllEditors(); });
     on(ActionId::HelpTopics, [this] { openHelp(); });
-    on(ActionId::OpenPaint, [this] {
-        startDesktopProgram({QStringLiteral("kolourpaint"), QStringLiteral("pinta"),
-                             QStringLiteral("mtpaint"), QStringLiteral("gimp")});
-    });
-    on(ActionId::OpenCalculator, [this] {
-        startDesktopProgram({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                             QStringLiteral("galculator"), QStringLiteral("mate-calc"),
-                             QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")});
-    });
+    wireDesktopProgram(ActionId::OpenPaint,
+                       {QStringLiteral("kolourpaint"), QStringLiteral("pinta"),
+                        QStringLiteral("mtpaint"), QStringLiteral("gimp")},
+                       {QStringLiteral("画图程序"), QStringLiteral("paint program")});
+    wireDesktopProgram(ActionId::OpenCalculator,
+                       {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                        QStringLiteral("galculator"), QStringLiteral("mate-calc"),
+                        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")},
+                       {QStringLiteral("计算器"), QStringLiteral("calculator")});
 
     // Commands whose parts are built elsewhere stay visible but disabled until wired.
     for (const char *name :
@@ -293,13 +306,40 @@ StructureP *MainFrame::openPageEditor(int page)
     project().currentPage = page;
     auto *editor = new StructureP(m_session, page);
     wireEditor(editor);
+    const auto existing = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    const QRect previous = existing.isEmpty() ? QRect() : existing.last()->geometry();
     QMdiSubWindow *window = m_mdi->addSubWindow(editor);
     window->setWindowIcon(QIcon());
     const QSize canvas = editor->canvas()->size();
-    window->resize(canvas.width() + 24, canvas.height() + 44);
+    QSize size(canvas.width() + 24, canvas.height() + 44);
+    // The frame, and with it the close button, stays in the work area; the page scrolls inside.
+    const QSize area = m_mdi->viewport()->size();
+    if (!area.isEmpty())
+        size = size.boundedTo(area);
+    window->resize(size);
+    window->move(nextWindowPosition(previous, size, area, kCascadeStep));
     window->show();
     m_mdi->setActiveSubWindow(window);
     return editor;
+}
+
+void MainFrame::cascadeEditors()
+{
+    const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    QList<QSize> sizes;
+    for (QMdiSubWindow *window : windows) {
+        window->showNormal();
+        const auto *editor = qobject_cast<StructureP *>(window->widget());
+        const QSize canvas = editor ? editor->canvas()->size() : window->size();
+        sizes << (editor ? QSize(canvas.width() + 24, canvas.height() + 44) : canvas);
+    }
+    const QList<QRect> frames = cascadeFrames(sizes, m_mdi->viewport()->size(), kCascadeStep);
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(frames[i]);
+        windows[i]->raise();
+    }
+    if (QMdiSubWindow *active = m_mdi->activeSubWindow())
+        active->raise();
 }
 
 void MainFrame::wireEditor(StructureP *editor)
@@ -312,6 +352,16 @@ void MainFrame::wireEditor(StructureP *editor)
     connect(editor, &StructureP::copyRequested, this, &MainFrame::copy);
     connect(editor, &StructureP::multipleCopyRequested, this,
             [this] { action(ActionId::EditMultipleCopy)->trigger(); });
+    connect(editor, &StructureP::pageMenuAboutToShow, this, [this](QMenu *menu) {
+        // Items whose windows are not there are disabled rather than doing nothing.
+        const std::pair<const char *, const char *> items[] = {
+            {"PageRegisterSearch", ActionId::ToolsRegisterLookup},
+            {"PageBulkChanges", ActionId::AppBatchModify}};
+        for (const auto &[item, command] : items) {
+            if (QAction *a = menu->findChild<QAction *>(QString::fromLatin1(item)))
+                a->setEnabled(action(command)->isEnabled());
+        }
+    });
     connect(editor, &StructureP::registerLookupRequested, this,
             [this] { action(ActionId::ToolsRegisterLookup)->trigger(); });
     connect(editor, &StructureP::batchModificationRequested, this,
@@ -334,6 +384,12 @@ void MainFrame::onSubWindowActivated(QMdiSubWindow *window)
     if (!editor)
         return;
     editor->activate();
+    // Only the active page shows a selection.
+    for (QMdiSubWindow *w : m_mdi->subWindowList()) {
+        auto *other = qobject_cast<StructureP *>(w->widget());
+        if (other && other != editor && other->hasSelection())
+            other->clearSelection();
+    }
     // The tree follows the active window.
     const QString caption = editor->caption();
     for (QTreeWidgetItem *item :
@@ -372,6 +428,13 @@ void MainFrame::onLanguageChanged()
     for (QMdiSubWindow *w : m_mdi->subWindowList())
         if (auto *e = qobject_cast<StructureP *>(w->widget()))
             e->retranslate();
+    // The status bar speaks the new language too.
+    StructureP *active = activeEditor();
+    if (active && active->hasSingleSelection())
+        setStatusText(0, selectionStatusText(project().record(active->page()),
+                                             project().currentSlot, m_session.language()));
+    else
+        setStatusText(0, m_session.text(QStringLiteral(" 就绪"), QStringLiteral(" Ready")));
     if (m_projectLoaded)
         PageCountRefresh();
 }
@@ -431,15 +494,45 @@ void MainFrame::updateSelectionCommands()
         action(ActionId::toolFor(kind))->setChecked(unsigned(kindCode(kind)) == tool);
 }
 
-void MainFrame::startDesktopProgram(const QStringList &candidates)
+namespace {
+
+QString findDesktopProgram(const QStringList &candidates)
 {
     for (const QString &program : candidates) {
         const QString path = QStandardPaths::findExecutable(program);
-        if (!path.isEmpty()) {
-            QProcess::startDetached(path, {});
-            return;
-        }
+        if (!path.isEmpty())
+            return path;
     }
+    return {};
+}
+
+} // namespace
+
+// Without any of the programs the command is disabled and its tip says why, instead of doing
+// nothing when chosen; a program that fails to start is named.
+void MainFrame::wireDesktopProgram(const char *name, const QStringList &candidates,
+                                   const Message &what)
+{
+    QAction *a = action(name);
+    const bool found = !findDesktopProgram(candidates).isEmpty();
+    a->setEnabled(found);
+    if (!found) {
+        const QString list = candidates.join(QStringLiteral(", "));
+        const Message why{QStringLiteral("未找到%1（%2）").arg(what.zh, list),
+                          QStringLiteral("No %1 found (%2)").arg(what.en, list)};
+        a->setProperty("zhUnavailable", why.zh);
+        a->setProperty("enUnavailable", why.en);
+        a->setStatusTip(m_session.text(why));
+        a->setToolTip(m_session.text(why));
+    }
+    connect(a, &QAction::triggered, this, [this, candidates, what] {
+        const QString path = findDesktopProgram(candidates);
+        if (!path.isEmpty() && QProcess::startDetached(path, {}))
+            return;
+        const Message failed{QStringLiteral("无法启动%1 %2 ！").arg(what.zh, path),
+                             QStringLiteral("Cannot start the %1 %2!").arg(what.en, path)};
+        QMessageBox::warning(this, kBuilderTitle, m_session.text(failed));
+    });
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)

@@ -76,6 +76,8 @@ public:
     StructureP *activeEditor() const;
     StructureP *openPageEditor(int page);
     void closeAllEditors();
+    // Page windows one cascade step apart, every frame inside the work area.
+    void cascadeEditors();
 
     // Page commands.
     void newPage();
@@ -91,8 +93,11 @@ public:
     void paste();
     void undo();
     void redo();
-    // Looks at the clipboard text (change notice and the one-second check).
+    // The one-second check: reads the clipboard only when its text is new.
     void checkClipboard();
+    // A change notice: another editor may have written the transfer file again under the same
+    // text (every page copy, every copy of the same slot), so it is always read.
+    void readClipboard();
 
     // Tools and view.
     void selectTool(int kind);
@@ -144,7 +149,7 @@ private:
     void saveBackupDialog();
     void gridDialog();
     void openHelp();
-    void startDesktopProgram(const QStringList &candidates);
+    void wireDesktopProgram(const char *name, const QStringList &candidates, const Message &what);
 
     EditorSession &m_session;
     QString m_settingsPath;

@@ -5,8 +5,10 @@
 #include "builder/editor/newpagedialog.h"
 #include "builder/editor/pastepagedialog.h"
 #include "builder/editor/structurep.h"
+#include "core/editing/geometry.h"
 #include "core/editing/newpage.h"
 #include "core/editing/paste.h"
+#include "core/editing/statustext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,12 +56,18 @@ void MainFrame::paste()
     PageRecord &clip = m_session.clipboardRecord();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool refused = false;
+    bool kept = false;
+    // The copy may come from a larger page of another project.
+    const auto keep = [&](int slot) {
+        kept = keepOnPage(project().record(page), slot, editor->pageSize()) || kept;
+    };
     if (a.isArea()) {
         editor->clearSelection();
         std::vector<int> pasted;
         for (int s : a.members) {
             const auto slot = Paste1PcsOrgan(project(), page, clip, s, editor->pageSize());
             if (slot) {
+                keep(*slot);
                 pasted.push_back(*slot);
                 editor->OrganRepaint(*slot);
             } else {
@@ -69,12 +77,15 @@ void MainFrame::paste()
         editor->WholePasteFinish(pasted);
     } else if (const auto slot =
                    Paste1PcsOrgan(project(), page, clip, a.value, editor->pageSize())) {
+        keep(*slot);
         editor->OrganRepaint(*slot);
         editor->selectSlot(*slot);
     } else {
         refused = true;
     }
     QApplication::restoreOverrideCursor();
+    if (kept)
+        setStatusText(0, m_session.text(keptOnPageMessage()));
     if (refused)
         QMessageBox::warning(this, kBuilderTitle, m_session.text(Project::pageFullWarning()));
     m_session.EditFileBackup();
@@ -90,6 +101,12 @@ void MainFrame::checkClipboard()
     if (text == m_session.lastRead && m_session.copied)
         return;
     m_session.ReceiveClipboardData(text);
+}
+
+void MainFrame::readClipboard()
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        m_session.ReceiveClipboardData(clipboard->text());
 }
 
 void MainFrame::onClipboardChanged()

@@ -149,6 +149,8 @@ bool MainFrame::loadProject(const QString &path)
     PageCountRefresh();
     if (StructureP *editor = activeEditor())
         editor->clearSelection();
+    // Building the tree and the windows changes nothing: the project equals its file.
+    m_session.setModified(false);
     return true;
 }
 

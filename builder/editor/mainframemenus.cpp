@@ -389,6 +389,12 @@ void MainFrame::retranslate()
         a->setText(caption.toString());
         const QString hint = a->property("hint").toString();
         a->setToolTip(zh && !hint.isEmpty() ? hint : QString(a->text()).remove(QLatin1Char('&')));
+        // A command that cannot work here says why.
+        const QString unavailable = a->property(zh ? "zhUnavailable" : "enUnavailable").toString();
+        if (!unavailable.isEmpty()) {
+            a->setToolTip(unavailable);
+            a->setStatusTip(unavailable);
+        }
     }
     for (QMenu *m : menuBar()->findChildren<QMenu *>()) {
         const QVariant caption = m->property(key);

@@ -1,6 +1,7 @@
 #include "builder/editor/pastepagedialog.h"
 
 #include "builder/editor/editorsession.h"
+#include "core/editing/newpage.h"
 #include "core/editing/paste.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brevix {
 
@@ -22,7 +24,7 @@ PastePageDialog::PastePageDialog(EditorSession &session, QWidget *parent)
     m_number = new QSpinBox(this);
     m_number->setObjectName(QStringLiteral("SpinEdit1"));
     m_number->setRange(1, kMaxPage);
-    m_number->setValue(1);
+    m_number->setValue(std::max(1, freePageNumber(session.project)));
     auto *row = new QHBoxLayout;
     row->addWidget(
         new QLabel(zh ? QStringLiteral("粘贴画面到:") : QStringLiteral("Paste window to:"), this));

@@ -66,7 +66,8 @@ void StructureP::activate()
 {
     m_session.project.currentPage = m_page;
     StructureGridding();
-    m_session.EditFileBackup(); // baseline of a fresh history for this page
+    // Baseline of a fresh history for this page; looking at a page changes nothing.
+    m_session.undo.EditFileBackup(m_session.project);
     clearSelection();
 }
 
@@ -142,12 +143,17 @@ std::optional<int> StructureP::PlacedOrgan(QPoint pos)
         return std::nullopt;
     }
     project.currentSlot = *slot;
-    writePlacementDefaults(project, m_page, *slot, kind, pos.x(), pos.y());
+    // A click in the margin or near an edge still puts the whole element on the page.
+    const QPoint at =
+        placementPosition(pos, placementSize(kind, project.settings().LongA[51]), m_pageSize);
+    writePlacementDefaults(project, m_page, *slot, kind, at.x(), at.y());
     OrganRepaint(*slot);
     selectSlot(*slot);
     if (m_session.dialogs.open(this, project, m_page, *slot))
         OrganRepaint(*slot);
     showHandlesFor(*slot);
+    if (at != pos)
+        emit statusMessage(0, m_session.text(keptOnPageMessage()));
     m_session.EditFileBackup();
     m_canvas->setFocus();
     emit selectionChanged();
@@ -245,10 +251,16 @@ void StructureP::AlignComponent(int n)
     PageRecord &r = m_session.project.record(m_page);
     if (!alignElements(r, m_area.members, n))
         return;
+    // Lining up with an element near an edge can push another past it.
+    bool kept = false;
+    for (int s : m_area.members)
+        kept = keepOnPage(r, s, m_pageSize) || kept;
     for (int s : m_area.members)
         OrganRepaint(s);
     updateAreaFrame();
     afterChange();
+    if (kept)
+        emit statusMessage(0, m_session.text(keptOnPageMessage()));
 }
 
 void StructureP::OrganDelete()
@@ -267,6 +279,8 @@ void StructureP::OrganDelete()
         return;
     }
     clearSelection();
+    // The status bar no longer describes an element that is gone.
+    emit statusMessage(0, m_session.text(QStringLiteral(" 就绪"), QStringLiteral(" Ready")));
 }
 
 void StructureP::setLocked(bool locked)

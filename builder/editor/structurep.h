@@ -92,6 +92,8 @@ signals:
     void cutRequested();
     void copyRequested();
     void multipleCopyRequested();
+    // The main window enables the page menu's items whose commands are available.
+    void pageMenuAboutToShow(QMenu *menu);
     void registerLookupRequested();
     void batchModificationRequested();
 
@@ -135,6 +137,7 @@ private:
     QRect m_dragStartRect;
     Handle m_dragHandle = Handle::TopLeft;
     QRect m_areaDrawing;
+    bool m_keptOnPage = false; // a resize step had to keep the element on the page
     bool m_dragChanged = false;
     std::optional<QPoint> m_preview; // placement preview top-left
     bool m_hintVisible = false;

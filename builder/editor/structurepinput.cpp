@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <utility>
 
 namespace brevix {
 
@@ -44,6 +45,7 @@ void StructureP::canvasPress(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     m_pressPos = pos;
     m_dragChanged = false;
+    m_keptOnPage = false;
     if (event->button() != Qt::LeftButton)
         return;
     Project &project = m_session.project;
@@ -104,7 +106,9 @@ void StructureP::canvasMove(QMouseEvent *event)
     Project &project = m_session.project;
     PageRecord &r = project.record(m_page);
     if (project.selectedTool != 0) {
-        m_preview = pos;
+        m_preview = placementPosition(
+            pos, placementSize(int(project.selectedTool), project.settings().LongA[51]),
+            m_pageSize);
         m_canvas->setCursor(Qt::CrossCursor);
         m_canvas->update();
         return;
@@ -158,6 +162,7 @@ void StructureP::canvasMove(QMouseEvent *event)
         r.Width[slot] = std::uint16_t(after.width);
         r.Height[slot] = std::uint16_t(after.height);
         r.ByteC[slot] = std::uint8_t(after.byteC);
+        m_keptOnPage = keepOnPage(r, slot, m_pageSize) || m_keptOnPage;
         renderSlot(slot);
         m_frame = slotRect(r, slot);
         m_dragChanged = true;
@@ -186,7 +191,9 @@ void StructureP::canvasRelease(QMouseEvent *event)
     if (m_dragChanged && (drag == Drag::Move || drag == Drag::Resize || drag == Drag::GroupMove)) {
         // Moves and resizes are steps of their own in the undo history.
         m_session.EditFileBackup();
-        if (drag != Drag::GroupMove)
+        if (std::exchange(m_keptOnPage, false))
+            emit statusMessage(0, m_session.text(keptOnPageMessage()));
+        else if (drag != Drag::GroupMove)
             emit statusMessage(0, selectionStatusText(m_session.project.record(m_page),
                                                       m_session.project.currentSlot,
                                                       m_session.language()));
@@ -272,8 +279,16 @@ void StructureP::retranslate()
     connect(add(m_elementMenu, "OrganAttribute",
                 zh ? QStringLiteral("属性(&A)") : QStringLiteral("Attribute(&A)")),
             &QAction::triggered, this, [this] { openProperties(m_session.project.currentSlot); });
-    connect(add(m_elementMenu, "N3", zh ? QStringLiteral("锁定(&L)") : QStringLiteral("Lock(&L)")),
-            &QAction::triggered, this, &StructureP::N3Click);
+    QAction *lock =
+        add(m_elementMenu, "N3", zh ? QStringLiteral("锁定(&L)") : QStringLiteral("Lock(&L)"));
+    // With an area selection the item does what its caption says to every member; the caption
+    // follows the element the menu was opened on.
+    connect(lock, &QAction::triggered, this, [this, lock] {
+        if (!m_area.isEmpty())
+            setLocked(lock->property("locks").toBool());
+        else
+            N3Click();
+    });
     connect(add(m_elementMenu, "MovSubstrateN",
                 zh ? QStringLiteral("移至底层(&D)") : QStringLiteral("Move to the bottom(&M)")),
             &QAction::triggered, this, &StructureP::MovSubstrateNClick);
@@ -318,6 +333,7 @@ void StructureP::canvasContextMenu(const QPoint &pos, const QPoint &globalPos)
     if (slot < 0) {
         m_pageMenu->findChild<QAction *>(QStringLiteral("PagePaste"))
             ->setEnabled(m_session.elementOnClipboard());
+        emit pageMenuAboutToShow(m_pageMenu);
         m_pageMenu->popup(globalPos);
         return;
     }
@@ -326,6 +342,7 @@ void StructureP::canvasContextMenu(const QPoint &pos, const QPoint &globalPos)
         selectSlot(slot);
     const PageRecord &r = m_session.project.record(m_page);
     QAction *lock = m_elementMenu->findChild<QAction *>(QStringLiteral("N3"));
+    lock->setProperty("locks", r.MoveLock[slot] == 0);
     if (r.MoveLock[slot] != 0)
         lock->setText(zh ? QStringLiteral("解锁(&U)") : QStringLiteral("Deblocking(&U)"));
     else

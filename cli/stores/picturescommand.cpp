@@ -1,10 +1,12 @@
 #include "cli/stores/picturescommand.h"
 
 #include "cli/stores/storeargs.h"
+#include "core/model/workfolder.h"
 #include "core/pictures/pictureconversion.h"
 #include "core/pictures/picturestore.h"
 #include "core/pictures/rgb565.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,8 +134,21 @@ int PicturesCommand::run(const QStringList &arguments, CliContext &context)
     auto expect = [&](int count) { return rest.size() == count; };
 
     PictureStore store;
-    if (Result opened = store.ADOConnected(args->project); !opened)
+    // Listing reads only: a project without a library of its own shows the template it would
+    // start from, and nothing is created beside the project.
+    const bool ownLibrary = QFileInfo(pictureStorePath(args->project)).isFile();
+    if (action == QLatin1String("list") && !ownLibrary) {
+        if (Result opened = store.openExisting(pictureTemplatePath(WorkFolder())); !opened)
+            return reportFailure(context, opened.message());
+        context.err << Message{QStringLiteral("%1 还没有图库：显示的是新图库的模板。"),
+                               QStringLiteral("%1 has no picture library yet: these are the "
+                                              "pictures a new library starts with.")}
+                           .text(context.language)
+                           .arg(pictureStorePath(args->project))
+                    << '\n';
+    } else if (Result opened = store.ADOConnected(args->project); !opened) {
         return reportFailure(context, opened.message());
+    }
 
     if (action == QLatin1String("list") && expect(0))
         return list(store, parser.isSet(QStringLiteral("json")), context);

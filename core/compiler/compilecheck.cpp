@@ -2,6 +2,8 @@
 
 #include "core/compiler/checkrules.h"
 #include "core/compiler/fieldwarnings.h"
+#include "core/compiler/positioncheck.h"
+#include "core/editing/geometry.h"
 
 #include <algorithm>
 
@@ -81,6 +83,7 @@ CheckResult StartCheck(Project &project, const DeviceLists &lists)
             continue;
         const PageRecord &record = project.record(page);
         const QString caption = pageCaption(record);
+        const QSize pageSize = editorPageSize(project, page);
         int records = 0;
         std::vector<CheckRow> warnings;
         for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -92,6 +95,9 @@ CheckResult StartCheck(Project &project, const DeviceLists &lists)
             if (const auto error = checkElementAddress(v, lists, linkCheckActive))
                 result.rows.push_back({CheckSeverity::Error, page, caption, kind,
                                        elementTypeName(kind), slot, checkMessageText(*error)});
+            if (const auto error = positionError(record, slot, pageSize))
+                result.rows.push_back({CheckSeverity::Error, page, caption, kind,
+                                       elementTypeName(kind), slot, *error});
             for (const Message &m : elementWarnings(project, page, slot))
                 warnings.push_back(
                     {CheckSeverity::Warning, page, caption, kind, elementTypeName(kind), slot, m});

@@ -72,6 +72,21 @@ QPoint clampMove(const QRect &rect, QSize pageSize)
             clampAxis(rect.top(), rect.height(), pageSize.height())};
 }
 
+bool keepOnPage(PageRecord &r, int slot, QSize pageSize)
+{
+    const auto fit = [](std::uint16_t &pos, std::uint16_t &size, int extent) {
+        const int newSize = std::min(int(size), extent);
+        const int newPos = std::clamp(int(pos), kCanvasMargin, kCanvasMargin + extent - newSize);
+        const bool changed = newSize != size || newPos != pos;
+        size = std::uint16_t(newSize);
+        pos = std::uint16_t(newPos);
+        return changed;
+    };
+    const bool x = fit(r.Left[slot], r.Width[slot], pageSize.width());
+    const bool y = fit(r.Top[slot], r.Height[slot], pageSize.height());
+    return x || y;
+}
+
 QPoint arrowStep(const QRect &rect, ArrowKey key, QSize pageSize)
 {
     int x = rect.left();

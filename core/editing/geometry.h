@@ -29,6 +29,10 @@ bool repairGeometry(PageRecord &record, int slot, QSize pageSize);
 // The usable area runs from 6 to 5 + page size - 1.
 QPoint clampMove(const QRect &rect, QSize pageSize);
 
+// Moves slot (and narrows it only where it is larger than the page) so that it lies wholly in the
+// page area, 5 .. 5 + page size. Returns true when something changed.
+bool keepOnPage(PageRecord &record, int slot, QSize pageSize);
+
 enum class ArrowKey { Left, Right, Up, Down };
 // One arrow-key press: two 1-pixel steps, each only while the rectangle stays inside
 // (left/up while Left/Top >= 6, right/down while right/bottom edge < page size + 5).

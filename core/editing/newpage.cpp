@@ -2,6 +2,8 @@
 
 #include "core/model/project.h"
 
+#include <algorithm>
+
 namespace brevix {
 
 int proposedPageNumber(const Project &project)
@@ -14,6 +16,19 @@ int proposedPageNumber(const Project &project)
             return n;
     }
     return kMaxPage;
+}
+
+int freePageNumber(const Project &project)
+{
+    for (int n = std::max(1, project.currentPage + 1); n <= kMaxPage; ++n) {
+        if (!project.PageExists(n))
+            return n;
+    }
+    for (int n = 1; n <= kMaxPage; ++n) {
+        if (!project.PageExists(n))
+            return n;
+    }
+    return 0;
 }
 
 QString proposedPageName(int n)

@@ -12,6 +12,9 @@ class Project;
 // The number the new-page dialog proposes: the page after the current one; beyond 240 the
 // lowest free page (240 when every page exists).
 int proposedPageNumber(const Project &project);
+// The number the paste-page dialog proposes: the first page after the current one that does not
+// exist, else the lowest free page; 0 when every page exists.
+int freePageNumber(const Project &project);
 // "Window" + n.
 QString proposedPageName(int n);
 // The name after the number was changed in the dialog: rewritten while it still starts with

@@ -1,5 +1,6 @@
 #include "core/editing/placement.h"
 
+#include "core/editing/geometry.h"
 #include "core/model/elementkind.h"
 #include "core/model/project.h"
 
@@ -203,6 +204,12 @@ void writePlacementDefaults(Project &project, int page, int slot, int kind, int 
     r.WordE[slot] = 0;
     r.ByteE[slot] = 0;
     writeKindDefaults(project, page, slot, kind);
+}
+
+QPoint placementPosition(QPoint click, QSize size, QSize pageSize)
+{
+    // The size is bound to the page first, as the geometry repair does once the element exists.
+    return clampMove(QRect(click, size.boundedTo(pageSize)), pageSize);
 }
 
 } // namespace brevix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QSize>
 
 namespace brevix {
@@ -10,6 +11,10 @@ class Project;
 // Size of the placement preview and of a newly placed element of kind. textSize is the
 // project's default text size (ProjectRecord LongA[51]), used by text elements only.
 QSize placementSize(int kind, int textSize);
+
+// Where an element of size placed with its top-left at click (editor coordinates) stands: moved
+// just enough to lie in the page's usable area, as a moved element would be.
+QPoint placementPosition(QPoint click, QSize size, QSize pageSize);
 
 // Sample text a register element shows for its digit count, decimals and sign
 // (n = 3, d = 1: "12.3"; signed 3/3: "-0.123").

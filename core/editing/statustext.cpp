@@ -27,4 +27,10 @@ QString pointerStatusText(int x, int y)
     return QStringLiteral(" X: %1  Y: %2").arg(x).arg(y);
 }
 
+Message keptOnPageMessage()
+{
+    return {QStringLiteral(" 元件超出画面，已移回画面内"),
+            QStringLiteral(" The element would leave the window and was kept inside it")};
+}
+
 } // namespace brevix

@@ -14,5 +14,8 @@ Message elementKindTitle(int kind);
 QString selectionStatusText(const PageRecord &record, int slot, Language language);
 // " X: x  Y: y".
 QString pointerStatusText(int x, int y);
+// Said when a placement, paste, alignment or resize would have put elements off the page and
+// they were moved or sized to stay on it.
+Message keptOnPageMessage();
 
 } // namespace brevix

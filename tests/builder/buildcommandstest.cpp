@@ -1,5 +1,6 @@
 #include "builder/compiler/buildcommands.h"
 #include "builder/compiler/compilecheckframe.h"
+#include "core/model/elementkind.h"
 #include "core/model/project.h"
 #include "core/model/projectfile.h"
 #include "core/settings/projectsettings.h"
@@ -148,6 +149,25 @@ private slots:
         QVERIFY(dat.open(QIODevice::ReadOnly));
         QCOMPARE(dat.readAll(), kx.readAll());
         QCOMPARE(m_opened, m_packageFolder);
+    }
+
+    void emptyLampTextsAreKeptInTheProject()
+    {
+        PageRecord &r = m_project.record(1);
+        r.Kind[2] = std::uint8_t(kindCode(ElementKind::Lamp));
+        r.Left[2] = r.Top[2] = 40;
+        r.Width[2] = r.Height[2] = 16;
+        r.TextB[2].setBytes("on");
+        int told = 0;
+        BuildCommandHooks h = hooks();
+        h.projectChanged = [&told] { ++told; };
+        QCOMPARE(runBuildCommand(BuildCommand::Download, h), PrologueOutcome::Built);
+        QVERIFY(r.TextA[2].equals("0"));
+        QVERIFY(r.TextB[2].equals("on")); // a given text stays
+        QCOMPARE(told, 1);
+        // Nothing left to fill: the project is not touched again.
+        QCOMPARE(runBuildCommand(BuildCommand::Download, h), PrologueOutcome::Built);
+        QCOMPARE(told, 1);
     }
 
     void downloadShowsTheSizeText()

@@ -9,13 +9,20 @@
 #include "builder/editor/structurep.h"
 #include "builder/elements/textdialog.h"
 #include "core/devicelink/portchoice.h"
+#include "core/editing/geometry.h"
 #include "core/editing/placement.h"
+#include "core/editing/statustext.h"
 #include "core/model/projectfile.h"
 #include "tests/gui/guitesthelpers.h"
 #include "tests/support/tempfolder.h"
 
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QSpinBox>
@@ -102,6 +109,65 @@ private slots:
         QCOMPARE(readDownloadPort(ini), QStringLiteral("/dev/ttyUSB7"));
     }
 
+    void panelCommandsNeedAProject()
+    {
+        // A window without a project: F6, F5, the firmware upgrade, the update package and
+        // F9/F10 (reachable by key even with their menus hidden) have nothing to work on.
+        EditorSession bare(WorkFolder(temp->file(QStringLiteral("bare"))));
+        MainFrame empty(bare);
+        empty.setSettingsPath(temp->file(QStringLiteral("BareBuilder.ini")));
+        const char *const commands[] = {ActionId::AppDownload,        ActionId::AppPortSettings,
+                                        ActionId::AppFirmwareUpgrade, ActionId::AppUpdatePackage,
+                                        ActionId::DebugOffline,       ActionId::DebugOnline};
+        for (const char *name : commands)
+            QVERIFY2(!empty.action(name)->isEnabled(), name);
+        empty.New();
+        QVERIFY(empty.projectLoaded());
+        for (const char *name : commands)
+            QVERIFY2(empty.action(name)->isEnabled(), name);
+    }
+    void commandsThatCannotWorkAreDisabled()
+    {
+        // The page pop-up's lookup and batch items follow their commands, which have no
+        // windows in this build.
+        const QPoint empty(250, 200);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, empty,
+                                editor()->canvas()->mapToGlobal(empty));
+        QApplication::sendEvent(editor()->canvas(), &event);
+        const std::pair<const char *, const char *> items[] = {
+            {"PageRegisterSearch", ActionId::ToolsRegisterLookup},
+            {"PageBulkChanges", ActionId::AppBatchModify}};
+        for (const auto &[item, command] : items) {
+            QAction *a = editor()->findChild<QAction *>(QString::fromLatin1(item));
+            QVERIFY2(a, item);
+            QCOMPARE(a->isEnabled(), frame->action(command)->isEnabled());
+            if (auto *menu = qobject_cast<QMenu *>(a->parent()))
+                menu->hide();
+        }
+
+        // Paint and the calculator: disabled with the reason when no program is installed.
+        const QByteArray path = qgetenv("PATH");
+        const QString bin = temp->file(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        qputenv("PATH", bin.toLocal8Bit());
+        QFile calculator(bin + QStringLiteral("/xcalc"));
+        QVERIFY(calculator.open(QIODevice::WriteOnly));
+        calculator.write("#!/bin/sh\n");
+        calculator.close();
+        calculator.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EditorSession bare(WorkFolder(temp->file(QStringLiteral("bare"))));
+        MainFrame other(bare);
+        other.setSettingsPath(temp->file(QStringLiteral("BareBuilder.ini")));
+        qputenv("PATH", path);
+        QAction *paint = other.action(ActionId::OpenPaint);
+        QVERIFY(!paint->isEnabled());
+        QVERIFY(paint->toolTip().contains(QStringLiteral("kolourpaint")));
+        QVERIFY(paint->toolTip().startsWith(QStringLiteral("未找到画图程序")));
+        QVERIFY(other.action(ActionId::OpenCalculator)->isEnabled());
+        other.action(ActionId::LanguageEnglish)->trigger();
+        QVERIFY(paint->toolTip().startsWith(QStringLiteral("No paint program found")));
+    }
+
     void newProjectShowsTheTreeAndMenus()
     {
         QCOMPARE(session->projectPath, kUnsavedProjectPath);
@@ -161,6 +227,35 @@ private slots:
         QCOMPARE(int(page().Kind[0]), 3);
         QCOMPARE(int(page().Left[0]), 40);
         QCOMPARE(page().TextB[0].text(), QStringLiteral("ON"));
+    }
+
+    void placingInTheMarginOrAtTheEdgeKeepsTheElementOnThePage()
+    {
+        const QSize size = editorPageSize(session->project, 1);
+        const struct
+        {
+            const char *tool;
+            QPoint click;
+            QPoint expected;
+        } cases[] = {
+            {ActionId::Tool3, {2, 1}, {6, 6}},     // a lamp in the margin
+            {ActionId::toolFor(ElementKind::Line), // a line at the bottom edge
+             {40, size.height() + 2},
+             {40, size.height() + 4 - 50}},
+        };
+        for (const auto &c : cases) {
+            frame->setStatusText(0, QString());
+            trigger(c.tool);
+            QTest::mouseMove(editor()->canvas(), c.click);
+            QTest::mouseClick(editor()->canvas(), Qt::LeftButton, Qt::NoModifier, c.click);
+            const int s = session->project.currentSlot;
+            QCOMPARE(QPoint(page().Left[s], page().Top[s]), c.expected);
+            QCOMPARE(frame->statusPanel(0)->text(), keptOnPageMessage().zh);
+        }
+        trigger(ActionId::LanguageEnglish);
+        trigger(ActionId::Tool3);
+        QTest::mouseClick(editor()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 0));
+        QCOMPARE(frame->statusPanel(0)->text(), keptOnPageMessage().en);
     }
 
     void movingAndResizingWithTheMouse()
@@ -251,6 +346,130 @@ private slots:
         QVERIFY(session->undo.canUndo());
     }
 
+    void alignAndPasteKeepElementsOnThePage()
+    {
+        const QSize size = editorPageSize(session->project, 1);
+        // Align-left of a 180-pixel date onto x = 150: it would end past the right edge.
+        putElement(3, 1, QRect(150, 60, 40, 20));
+        putElement(5, kindCode(ElementKind::Date), QRect(20, 120, 180, 28));
+        editor()->selectArea(QRect(10, 50, 200, 120));
+        QCOMPARE(editor()->areaSelection().members.size(), size_t(2));
+        frame->setStatusText(0, QString());
+        trigger(ActionId::Align1);
+        QCOMPARE(int(page().Left[5]), kCanvasMargin + size.width() - 180);
+        QCOMPARE(int(page().Width[5]), 180);
+        QCOMPARE(frame->statusPanel(0)->text(), keptOnPageMessage().zh);
+
+        // A paste of an element almost as wide as the page: the paste step alone would put it
+        // into the margin.
+        trigger(ActionId::LanguageEnglish);
+        putElement(7, kindCode(ElementKind::Rectangle), QRect(5, 200, size.width() - 2, 20));
+        editor()->selectSlot(7);
+        trigger(ActionId::EditCopy);
+        trigger(ActionId::EditPaste);
+        const int slot = session->project.currentSlot;
+        QVERIFY(slot != 7);
+        QVERIFY(page().Left[slot] >= kCanvasMargin);
+        QVERIFY(page().Left[slot] + page().Width[slot] <= kCanvasMargin + size.width());
+        QCOMPARE(frame->statusPanel(0)->text(), keptOnPageMessage().en);
+    }
+
+    void pageWindowsStayInsideTheWorkArea()
+    {
+        frame->resize(900, 700);
+        for (int n = 2; n <= 7; ++n) {
+            session->project.createPage(n, QByteArray("Big") + QByteArray::number(n));
+            PageRecord &r = session->project.record(n);
+            r.PageStrings[CustomSizeMark].setBytes("Y");
+            r.PageStrings[CustomWidthText].setBytes("480");
+            r.PageStrings[CustomHeightText].setBytes("272");
+            frame->openPageEditor(n);
+        }
+        QMdiArea *area = frame->mdiArea();
+        const QRect work(QPoint(0, 0), area->viewport()->size());
+        const auto windows = area->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(windows.size(), qsizetype(7));
+        const auto allInside = [&] {
+            for (QMdiSubWindow *w : windows) {
+                if (!work.contains(w->geometry()))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(allInside());
+        trigger(ActionId::WindowCascade);
+        QVERIFY(allInside());
+        for (int i = 1; i < windows.size(); ++i)
+            QVERIFY(windows[i]->geometry() != windows[i - 1]->geometry());
+        // "横向平铺": rows, each the full width, one below the other.
+        trigger(ActionId::WindowTileHorizontal);
+        QVERIFY(allInside());
+        const auto tiled = area->subWindowList();
+        for (int i = 0; i < tiled.size(); ++i) {
+            QCOMPARE(tiled[i]->geometry().left(), 0);
+            QCOMPARE(tiled[i]->geometry().width(), work.width());
+            if (i > 0)
+                QVERIFY(tiled[i]->geometry().top() > tiled[i - 1]->geometry().top());
+        }
+    }
+
+    void onlyTheActivePageShowsASelection()
+    {
+        putElement(2, 1, QRect(20, 20, 30, 10));
+        editor()->selectSlot(2);
+        StructureP *first = editor();
+        QVERIFY(first->hasSelection());
+        session->project.createPage(2, QByteArrayLiteral("Second"));
+        frame->openPageEditor(2);
+        QCOMPARE(editor()->page(), 2);
+        QVERIFY(!first->hasSelection());
+    }
+
+    void fontOptimisationRedrawsEveryOpenPage()
+    {
+        putElement(2, kindCode(ElementKind::Text), QRect(20, 20, 148, 48));
+        page().TextA[2].setBytes("Smooth");
+        page().BackColor[2] = 0xFFFFFF;
+        page().ForeColor[2] = 0;
+        page().WordC[2] = 0x0300; // a large size: smoothing shows at its edges
+        editor()->OrganRepaint(2);
+        StructureP *first = editor();
+        session->project.createPage(2, QByteArrayLiteral("Second"));
+        frame->openPageEditor(2);
+        QVERIFY(editor() != first);
+        const QImage before = first->canvas()->grab().toImage();
+        trigger(ActionId::PersonalFontOptimisation);
+        QVERIFY(first->canvas()->grab().toImage() != before);
+    }
+
+    void statusBarFollowsLanguageAndDeletion()
+    {
+        putElement(2, kindCode(ElementKind::Lamp), QRect(20, 30, 20, 20));
+        editor()->selectSlot(2);
+        QCOMPARE(frame->statusPanel(0)->text(), selectionStatusText(page(), 2, Language::Chinese));
+        trigger(ActionId::LanguageEnglish);
+        QCOMPARE(frame->statusPanel(0)->text(), selectionStatusText(page(), 2, Language::English));
+        editor()->OrganDelete();
+        QCOMPARE(frame->statusPanel(0)->text(), QStringLiteral(" Ready"));
+        trigger(ActionId::LanguageChinese);
+        QCOMPARE(frame->statusPanel(0)->text(), QStringLiteral(" 就绪"));
+    }
+
+    void pastePageProposesAFreeNumber()
+    {
+        session->project.createPage(2, QByteArrayLiteral("Two"));
+        session->project.createPage(3, QByteArrayLiteral("Three"));
+        session->project.currentPage = 1;
+        trigger(ActionId::EditCopyPage);
+        int proposed = 0;
+        ModalAnswer answer([&proposed](QDialog *d) {
+            proposed = d->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->value();
+            d->reject();
+        });
+        trigger(ActionId::EditPastePage);
+        QCOMPARE(proposed, 4);
+    }
+
     void fiveChangesAndSixUndos()
     {
         for (int i = 0; i < 5; ++i)
@@ -297,6 +516,36 @@ private slots:
         const int slot = session->project.currentSlot;
         QCOMPARE(int(page().Left[slot]), 280);
         QCOMPARE(int(page().Top[slot]), 220);
+    }
+
+    void lockItemOfAnAreaDoesWhatItsCaptionSays()
+    {
+        putElement(2, 1, QRect(20, 20, 30, 10));
+        putElement(6, 3, QRect(60, 30, 20, 20));
+        page().MoveLock[6] = 1;
+        editor()->selectArea(QRect(10, 10, 100, 100));
+        QCOMPARE(editor()->areaSelection().members.size(), size_t(2));
+        QAction *lock = editor()->findChild<QAction *>(QStringLiteral("N3"));
+        QVERIFY(lock);
+        const struct
+        {
+            int openedOn;
+            const char *caption;
+            int lockAfter;
+        } cases[] = {{6, "解锁(&U)", 0}, {2, "锁定(&L)", 1}};
+        for (const auto &c : cases) {
+            const QPoint at(page().Left[c.openedOn] + 3, page().Top[c.openedOn] + 3);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                    editor()->canvas()->mapToGlobal(at));
+            QApplication::sendEvent(editor()->canvas(), &event);
+            QCOMPARE(lock->text(), QString::fromUtf8(c.caption));
+            lock->trigger();
+            if (auto *menu = qobject_cast<QMenu *>(lock->parent()))
+                menu->hide();
+            QVERIFY(editor()->hasAreaSelection());
+            QCOMPARE(int(page().MoveLock[2]), c.lockAfter);
+            QCOMPARE(int(page().MoveLock[6]), c.lockAfter);
+        }
     }
 
     void areaCopyAndPaste()
@@ -429,6 +678,7 @@ private slots:
     void saveAndOpenAgain()
     {
         place(2, QPoint(30, 30));
+        session->project.createPage(2, QByteArrayLiteral("Second"));
         frame->nextDialogPath = temp->file(QStringLiteral("Press"));
         QVERIFY(frame->Save());
         QVERIFY(frame->waitForSave().ok()); // written on a worker thread
@@ -444,6 +694,21 @@ private slots:
         QVERIFY(other.projectLoaded());
         QCOMPARE(int(second.project.record(1).Kind[0]), 2);
         QCOMPARE(other.activeEditor()->page(), 1);
+        // A project just opened equals its file: nothing to save, not even after looking at
+        // another page.
+        QVERIFY(!second.modified());
+        QVERIFY(!other.action(ActionId::FileSave)->isEnabled());
+        other.openPageEditor(2);
+        other.openPageEditor(1);
+        QVERIFY(!second.modified());
+        {
+            ModalAnswer no(QMessageBox::No);
+            QVERIFY(!other.QueryClose()); // only asks whether to exit
+            QCOMPARE(no.text, QStringLiteral("是否退出程序 ？"));
+        }
+        // A real change asks to save.
+        second.EditFileBackup();
+        second.project.record(1).Left[0] += 2;
         ModalAnswer no(QMessageBox::No);
         QVERIFY(other.QueryClose()); // No closes without saving
         QCOMPARE(no.text, QStringLiteral("是否保存 ") + saved + QStringLiteral(" 文件 ？"));

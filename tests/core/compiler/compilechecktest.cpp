@@ -293,3 +293,41 @@ TEST(ElementTypeNames, BothLanguages)
 }
 
 } // namespace
+
+// A stored position off the page is an error naming page and element; the far edge counts from
+// the page's own size (320 x 240 here, a page of its own size).
+TEST_F(CompileCheckTest, PositionOffThePageIsAnError)
+{
+    PageRecord &page = project.record(1);
+    page.PageStrings[CustomSizeMark].setBytes("Y");
+    page.PageStrings[CustomWidthText].setBytes("320");
+    page.PageStrings[CustomHeightText].setBytes("240");
+    const struct
+    {
+        int left, top;
+        const char *where; // empty: on the page
+    } cases[] = {
+        {5, 5, ""},         {324, 244, ""},        {2, 1, "[-3,-4]"},     {4, 30, "[-1,25]"},
+        {30, 0, "[25,-5]"}, {325, 30, "[320,25]"}, {30, 245, "[25,240]"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.left << "," << c.top);
+        SlotValues lamp = element(kindCode(ElementKind::Lamp), c.left, c.top, 20, 20);
+        place(project, 1, 3, lamp);
+        const auto rows = errors();
+        if (*c.where == 0) {
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].pageCaption, QStringLiteral("1:Window1"));
+        EXPECT_EQ(rows[0].slot, 3);
+        EXPECT_EQ(rows[0].typeName.en, QStringLiteral("Lamp"));
+        const QString where = QString::fromLatin1(c.where);
+        EXPECT_EQ(rows[0].message.zh,
+                  QStringLiteral("元件位置 %1 超出画面范围 (320 x 240) ！").arg(where));
+        EXPECT_EQ(
+            rows[0].message.en,
+            QStringLiteral("Element position %1 lies outside the window (320 x 240)!").arg(where));
+    }
+}

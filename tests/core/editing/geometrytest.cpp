@@ -156,5 +156,29 @@ TEST(EditorPageSize, CustomSizeThatDoesNotParse)
     EXPECT_EQ(editorPageSize(project, 1), QSize(640, 50));
 }
 
+TEST(KeepOnPage, MovesOnlyWhatLeavesThePageArea)
+{
+    const struct
+    {
+        QRect before, after;
+    } cases[] = {
+        {{5, 5, 320, 240}, {5, 5, 320, 240}},     // the whole page: untouched
+        {{150, 60, 180, 28}, {145, 60, 180, 28}}, // past the right edge
+        {{40, 230, 50, 50}, {40, 195, 50, 50}},   // past the bottom
+        {{2, 1, 20, 20}, {5, 5, 20, 20}},         // in the margin
+        {{100, 100, 400, 20}, {5, 100, 320, 20}}, // wider than the page
+    };
+    for (const auto &c : cases) {
+        Project project;
+        PageRecord &r = project.record(1);
+        r.Left[4] = std::uint16_t(c.before.left());
+        r.Top[4] = std::uint16_t(c.before.top());
+        r.Width[4] = std::uint16_t(c.before.width());
+        r.Height[4] = std::uint16_t(c.before.height());
+        EXPECT_EQ(keepOnPage(r, 4, kPage), c.before != c.after);
+        EXPECT_EQ(slotRect(r, 4), c.after);
+    }
+}
+
 } // namespace
 } // namespace brevix

@@ -163,5 +163,29 @@ TEST_F(PlacedOrganTest, TwoHundredElementsFillThePageAndTheNextIsRefused)
     EXPECT_EQ(page->Kind[200], 0);
 }
 
+// A placement keeps the whole element in the usable area (6 .. 5 + page size - 1) of a 320 x 240
+// page: a click in the margin, near the far edges, and an element larger than the page.
+TEST(PlacementPosition, StaysOnThePage)
+{
+    const QSize page(320, 240);
+    const struct
+    {
+        QPoint click;
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {{50, 40}, {20, 20}, {50, 40}},     // inside: the click point
+        {{2, 1}, {20, 20}, {6, 6}},         // in the margin
+        {{310, 230}, {20, 20}, {304, 224}}, // near the far corner
+        {{150, 60}, {180, 28}, {144, 60}},  // a date near the right edge
+        {{40, 230}, {50, 50}, {40, 194}},   // a line near the bottom
+        {{100, 100}, {467, 300}, {6, 6}},   // larger than the page: bound to it first
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(placementPosition(c.click, c.size, page), c.expected)
+            << c.click.x() << "," << c.click.y();
+    }
+}
+
 } // namespace
 } // namespace brevix
