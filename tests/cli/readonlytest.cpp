@@ -32,17 +32,12 @@ TEST_F(CliFixture, ReadOnlyCommandsLeaveEveryFileAsItWas)
         {QStringLiteral("render"), path, QStringLiteral("-o"), png},
         {QStringLiteral("pictures"), QStringLiteral("list"), path},
         {QStringLiteral("macro"), QStringLiteral("list"), path},
-        {QStringLiteral("pictures"), QStringLiteral("list"), path},
     };
     for (const QStringList &command : commands) {
         const CliRun run = runCli(command);
         EXPECT_EQ(run.code, 0) << command.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_EQ(folderState(folder.path()), before) << command.join(' ').toStdString();
     }
-    // Without a library of its own the listing shows the template's system picture and says so.
-    const CliRun listed = runCli({QStringLiteral("pictures"), QStringLiteral("list"), path});
-    EXPECT_TRUE(listed.err.contains(QStringLiteral("Bare.PIC"))) << listed.err.toStdString();
-    EXPECT_TRUE(listed.out.contains(QStringLiteral("\n   0 "))) << listed.out.toStdString();
 }
 
 TEST_F(CliFixture, ReadOnlyCommandsCreateNoStores)
@@ -60,10 +55,15 @@ TEST_F(CliFixture, ReadOnlyCommandsCreateNoStores)
         {QStringLiteral("render"), path, QStringLiteral("-o"),
          elsewhere.file(QStringLiteral("p.png"))},
         {QStringLiteral("macro"), QStringLiteral("list"), path},
+        {QStringLiteral("pictures"), QStringLiteral("list"), path},
     };
     for (const QStringList &command : commands) {
         const CliRun run = runCli(command);
         EXPECT_EQ(run.code, 0) << command.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_EQ(folderState(folder.path()), before) << command.join(' ').toStdString();
     }
+    // Without a library of its own the listing shows the template's system picture and says so.
+    const CliRun listed = runCli({QStringLiteral("pictures"), QStringLiteral("list"), path});
+    EXPECT_TRUE(listed.err.contains(QStringLiteral("Bare.PIC"))) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.contains(QStringLiteral("\n   0 "))) << listed.out.toStdString();
 }
