@@ -165,7 +165,9 @@ public:
 };
 template <typename Slot> TrendGraphView(Slot &) -> TrendGraphView<Slot>;
 
-template <typename Slot> class BarGraphView : public SlotView<Slot>
+// Word elements whose ByteA holds the link (bit 7) and device (bits 4..6), register in WordA:
+// trend and bar graph and the unnamed word codes 16, 18 and 29. The low bits are their own.
+template <typename Slot> class ByteAWordAddressView : public SlotView<Slot>
 {
     using B = SlotView<Slot>;
 
@@ -174,6 +176,15 @@ public:
     int link() const { return this->v.ByteA >> 7; }
     int deviceIndex() const { return (this->v.ByteA >> 4) & 7; }
     int registerNumber() const { return this->v.WordA; }
+};
+template <typename Slot> ByteAWordAddressView(Slot &) -> ByteAWordAddressView<Slot>;
+
+template <typename Slot> class BarGraphView : public ByteAWordAddressView<Slot>
+{
+    using B = ByteAWordAddressView<Slot>;
+
+public:
+    using B::B;
     bool is32Bit() const { return this->v.ByteA & 1; }
     bool indirectFullScale() const { return this->v.ByteB != 0; }
     int fullScaleRegister() const { return this->v.WordB; }
@@ -201,20 +212,6 @@ public:
     int visibilityRegister() const { return this->v.WordA; }
 };
 template <typename Slot> ShapeView(Slot &) -> ShapeView<Slot>;
-
-// Word elements whose ByteA holds the link (bit 7) and device (bits 4..6), register in WordA:
-// trend and bar graph and the unnamed word codes 16, 18 and 29. The low bits are their own.
-template <typename Slot> class ByteAWordAddressView : public SlotView<Slot>
-{
-    using B = SlotView<Slot>;
-
-public:
-    using B::B;
-    int link() const { return this->v.ByteA >> 7; }
-    int deviceIndex() const { return (this->v.ByteA >> 4) & 7; }
-    int registerNumber() const { return this->v.WordA; }
-};
-template <typename Slot> ByteAWordAddressView(Slot &) -> ByteAWordAddressView<Slot>;
 
 // Function key: with WordD bit 3 set and no other function in WordE it writes an ID number
 // (LongA) instead of switching pages.
