@@ -4,8 +4,10 @@
 #include "builder/compiler/mainframewiring.h"
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
+#include "builder/editor/pageattributesdialog.h"
 #include "builder/elements/devicehelpwiring.h"
 #include "builder/elements/dynamictextdialog.h"
+#include "builder/elements/functionkeydialog.h"
 #include "builder/elements/textdialog.h"
 #include "builder/language/languageswitch.h"
 #include "builder/pictures/colordialog.h"
@@ -61,6 +63,15 @@ void wireDeviceHelp(MainFrame &frame)
     }
 }
 
+// Key targets are written while the page attributes dialog is open, Cancel or not.
+void wirePageAttributes(MainFrame &frame)
+{
+    for (auto *dialog : frame.findChildren<PageAttributesDialog *>(Qt::FindDirectChildrenOnly)) {
+        QObject::connect(dialog, &PageAttributesDialog::keyTargetWritten, &frame,
+                         [&frame] { frame.session().setModified(true); });
+    }
+}
+
 } // namespace
 
 QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &language)
@@ -68,6 +79,8 @@ QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &langua
     return {
         ownedWindow<TextDialog>(owner, language),
         ownedWindow<DynamicTextDialog>(owner, language),
+        ownedWindow<FunctionKeyDialog>(owner, language),
+        ownedWindow<PageAttributesDialog>(owner, language),
         ownedWindow<MyColorDialog>(owner),
         ownedWindow<StartScreen>(owner, language),
         ownedWindow<AboutBox>(owner),
@@ -78,6 +91,10 @@ void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
 {
     addDialog<TextDialog>(dialogs, ElementKind::Text, language);
     addDialog<DynamicTextDialog>(dialogs, ElementKind::DynamicText, language);
+    addDialog<FunctionKeyDialog>(dialogs, ElementKind::FunctionKey, language);
+    dialogs.setPageAttributes([&language](QWidget *parent, Project &project, int page) {
+        return ownedWindow<PageAttributesDialog>(parent, language)->edit(project, page);
+    });
 }
 
 void wireMainFrame(MainFrame &frame)
@@ -87,6 +104,7 @@ void wireMainFrame(MainFrame &frame)
     createLanguageWindows(&frame, session.interfaceLanguage);
     wireLanguage(frame);
     wireDeviceHelp(frame);
+    wirePageAttributes(frame);
     wireBuildCommands(frame);
     wirePortCommands(frame);
     wireStartAndAbout(frame);

@@ -1,6 +1,7 @@
 brevix_add_gtest(elements_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/addressbitstest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/functionkeyrulestest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/positionrulestest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/registerentrytest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/statelisttest.cpp
