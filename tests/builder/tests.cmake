@@ -7,6 +7,10 @@ if(TARGET builderapp)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/dynamictextdialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_addresschooser_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/addresschoosertest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_functionkeydialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/functionkeydialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_pageattributesdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/pageattributesdialogtest.cpp LIBS builderapp)
 endif()
 if(TARGET builderapp)
     brevix_add_qtest(builder_languagefile_test
