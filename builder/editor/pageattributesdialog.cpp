@@ -74,7 +74,7 @@ QWidget *PageAttributesDialog::buildPageBox()
     m_name = new QLineEdit(box);
     m_name->setObjectName(QStringLiteral("PageNameEdit"));
     limitToGbkBytes(m_name, ShortString<20>::capacity);
-    m_name->setMinimumWidth(160);
+    m_name->setMinimumWidth(200);
     m_color = new ColorSwatch(QStringLiteral("BackgroundColor"), box);
     grid->addWidget(label(QStringLiteral("Label1"), QStringLiteral("画面编号:"), m_number), 0, 0);
     grid->addWidget(m_number, 0, 1);
@@ -111,6 +111,7 @@ QWidget *PageAttributesDialog::buildKeyBox()
     m_keys->setObjectName(QStringLiteral("StringGrid2"));
     m_keys->setHorizontalHeaderLabels({QStringLiteral("按键"), QStringLiteral("跳转至")});
     m_keys->verticalHeader()->hide();
+    m_keys->verticalHeader()->setDefaultSectionSize(m_keys->fontMetrics().height() + 6);
     m_keys->horizontalHeader()->setStretchLastSection(true);
     m_keys->setSelectionMode(QAbstractItemView::SingleSelection);
     m_keys->setSelectionBehavior(QAbstractItemView::SelectRows);

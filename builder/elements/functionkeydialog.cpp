@@ -40,7 +40,7 @@ QWidget *FunctionKeyDialog::buildTextBox()
         auto *edit = new QLineEdit(box);
         edit->setObjectName(name);
         limitToGbkBytes(edit, ShortString<50>::capacity);
-        edit->setMinimumWidth(200);
+        edit->setMinimumWidth(330);
         text->setBuddy(edit);
         grid->addWidget(text, row, 0);
         grid->addWidget(edit, row, 1);
