@@ -3,9 +3,9 @@
 -- the project and compiled as the link 1 protocol. Table "No<index+1>": the family's devices.
 --   Type 0 = word device, Type 1 = bit device (rows keep their order: the position of a device
 --   in its list is the device index stored in the elements). The compiled records hold only a
---   few index bits (lamps and pictures 0..3, registers 0..3 or 0..1 with a password, bit
---   switches 0..7 or 0..3 with a password, trend, bar and shapes only 0), so every list starts
---   with the devices a panel addresses most; data/README.md gives the order and its reason.
+--   few index bits (lamps, pictures and bit switches 0..3, registers 0..1, dynamic texts 0..7,
+--   trend, bar and shapes only 0), so every list starts with the devices a panel addresses
+--   most; data/README.md gives the order and its reason.
 --   MaxNumber = highest device number as decimal text. For octal-numbered devices (X and Y of
 --   families 0, 1, 2, 11) the octal digits are written as they read (X377 -> "377").
 --   DataBit: 0 = plain bit device; > 0 = addressed as word.bit with bits 0..DataBit;
@@ -54,7 +54,7 @@ INSERT INTO No2 VALUES ('T', 1, '511', 0);
 INSERT INTO No2 VALUES ('C', 1, '255', 0);
 
 -- 2: Mitsubishi FX5U/FX5UC, MC protocol (serial). X and Y count in octal.
--- Words: D, R, T, C within a register's reach; SD only for dynamic texts. Bits: M, L, Y, X.
+-- Words: D and R within a register's reach; SD only for dynamic texts. Bits: M, L, Y, X.
 CREATE TABLE No3 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No3 VALUES ('D', 0, '7999', 0);
 INSERT INTO No3 VALUES ('R', 0, '32767', 0);
@@ -71,12 +71,12 @@ INSERT INTO No3 VALUES ('C', 1, '255', 0);
 
 -- 3: Panasonic FP0R / FP-X, MEWTOCOL-COM. Relay numbers end in a hexadecimal digit, so the
 -- highest number of R, X, Y and L is the whole relay number read as hexadecimal (R511F = 20767).
--- Words: DT, WR, SV, EV within a register's reach. Bits: R, X, Y, T within a lamp's reach.
+-- Words: DT and the timer/counter set values SV within a register's reach. Bits: R, X, Y, T.
 CREATE TABLE No4 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No4 VALUES ('DT', 0, '32764', 0);
-INSERT INTO No4 VALUES ('WR', 0, '511', 0);
 INSERT INTO No4 VALUES ('SV', 0, '1023', 0);
 INSERT INTO No4 VALUES ('EV', 0, '1023', 0);
+INSERT INTO No4 VALUES ('WR', 0, '511', 0);
 INSERT INTO No4 VALUES ('LD', 0, '255', 0);
 INSERT INTO No4 VALUES ('R', 1, '20767', -1);
 INSERT INTO No4 VALUES ('X', 1, '4255', -1);
@@ -110,7 +110,8 @@ INSERT INTO No6 VALUES ('C', 1, '255', 0);
 -- 6: Omron CP1E / CP1L, Host Link (C-mode). CIO and W bits are word.bit (register * 16 + bit),
 -- which the panel compiles for bit devices 1 and 2 only, so they stay there. The ranges are the
 -- CP1L's (a superset of the CP1E's); D stops at 9999, the highest word a C-mode command can name
--- with its four digits, and CIO bits stop at 4095.15 where register * 16 + bit still fits 16 bits. Words: D, H, T, C within a register's reach.
+-- with its four digits, and CIO bits stop at 4095.15 where register * 16 + bit still fits 16
+-- bits. Words: D and the holding words H within a register's reach.
 CREATE TABLE No7 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No7 VALUES ('D', 0, '9999', 0);
 INSERT INTO No7 VALUES ('H', 0, '511', 0);
@@ -139,7 +140,7 @@ INSERT INTO No8 VALUES ('V', 1, '8191', 7);
 INSERT INTO No8 VALUES ('SM', 1, '549', 7);
 
 -- 8: Keyence KV-3000 / KV-5000, KV upper link. Relays are channel.bit.
--- Words: DM, EM, T, C within a register's reach. Bits: R, MR, LR, T within a lamp's reach.
+-- Words: DM and EM within a register's reach. Bits: R, MR, LR, T within a lamp's reach.
 CREATE TABLE No9 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No9 VALUES ('DM', 0, '65534', 0);
 INSERT INTO No9 VALUES ('EM', 0, '65534', 0);

@@ -30,7 +30,7 @@ struct KindCase
     K kind;
     bool bitDevices;    // offered the bit-device list, else the word-device list
     AddressField field; // ByteA: link bit 7, device bits 4..6; WordD: link bit 11, device 8..10
-    bool recordHasLink; // the register's ByteA bit 7 is its float format, not a link
+    bool hasLink;       // the register's ByteA bit 7 is its float format, not a link
     bool password;
 };
 
@@ -63,7 +63,7 @@ Address addressOf(const KindCase &c, const SlotValues &v)
     Address a;
     if (c.field == AddressField::ByteA) {
         a.device = (v.ByteA >> 4) & 7;
-        a.link = c.recordHasLink ? (v.ByteA >> 7) & 1 : 0;
+        a.link = c.hasLink ? (v.ByteA >> 7) & 1 : 0;
     } else {
         a.device = (v.WordD >> 8) & 7;
         a.link = (v.WordD >> 11) & 1;
@@ -139,7 +139,8 @@ TEST(RecordReachTable, EveryOfferedDeviceIsCarriedByItsRecordOrRefusedByTheCheck
         const DeviceList &offered = lists.link[0];
         for (const KindCase &c : kKinds) {
             const int count = int(c.bitDevices ? offered.bits.size() : offered.words.size());
-            for (int link = 0; link < 2; ++link) {
+            // A register has no link to choose: its ByteA bit 7 is the float format.
+            for (int link = 0; link < (c.hasLink ? 2 : 1); ++link) {
                 for (int device = 0; device < count; ++device) {
                     const SlotValues v = elementAt(c, device, link);
                     place(project, 1, 0, v);
@@ -170,17 +171,17 @@ TEST(RecordReachTable, EveryOfferedDeviceIsCarriedByItsRecordOrRefusedByTheCheck
 
 TEST(RecordReachTable, TheDevicesPanelsAddressMostAreWithinTheNarrowestReach)
 {
-    // Lamps and pictures reach bit devices 0..3, registers with a password word devices 0..1.
+    // Lamps, pictures and bit switches reach bit devices 0..3, registers word devices 0..1.
     DeviceDatabase database(brevix::testing::buildDir() + QStringLiteral("/data/KXRes.Dat"));
     ASSERT_TRUE(database.open().ok());
     const struct
     {
         int family;
-        QStringList words; // within a password register's reach (the first two)
+        QStringList words; // within a register's reach (the first two)
         QStringList bits;  // within a lamp's reach (the first four)
     } cases[] = {
         {0, {"D", "T"}, {"M", "S", "Y", "X"}},     {1, {"D", "R"}, {"M", "S", "Y", "X"}},
-        {2, {"D", "R"}, {"M", "L", "Y", "X"}},     {3, {"DT", "WR"}, {"R", "X", "Y", "T"}},
+        {2, {"D", "R"}, {"M", "L", "Y", "X"}},     {3, {"DT", "SV"}, {"R", "X", "Y", "T"}},
         {4, {"4x", "3x"}, {"0x", "4x", "3x"}},     {5, {"R", "D"}, {"M", "S", "X", "Y"}},
         {6, {"D", "H"}, {"T", "CIO", "W", "C"}},   {7, {"VW", "T"}, {"T", "I", "Q", "M"}},
         {8, {"DM", "EM"}, {"R", "MR", "LR", "T"}}, {9, {"4x"}, {"0x", "4x"}},
