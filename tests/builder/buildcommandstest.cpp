@@ -313,6 +313,22 @@ private slots:
         QVERIFY(!QFile::exists(kxPath()));
     }
 
+    void missingDeviceDatabaseStopsBeforeTheCheckTouchesTheProject()
+    {
+        TempFolder empty;
+        qputenv("BREVIX_DATADIR", empty.path().toUtf8());
+        m_project.settings().WordA[10] = 60000; // a key cell the check would lower
+        const CheckResult check = runCheckCommand(hooks());
+        QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::CheckFailed);
+        qunsetenv("BREVIX_DATADIR");
+        QVERIFY(check.rows.empty());
+        QCOMPARE(m_project.settings().WordA[10], std::uint16_t(60000));
+        QCOMPARE(m_boxes.size(), 2);
+        for (const QString &box : m_boxes)
+            QVERIFY2(box.contains(QStringLiteral("KXRes.Dat")), qPrintable(box));
+        QVERIFY(!QFile::exists(kxPath()));
+    }
+
     void downloadShowsTheSizeText()
     {
         QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::Built);
