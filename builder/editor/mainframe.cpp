@@ -175,11 +175,11 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     // Commands whose parts are built elsewhere stay visible but disabled until wired.
     for (const char *name :
          {ActionId::EditMultipleCopy, ActionId::ViewUsagePreview, ActionId::ToolsRegisterLookup,
-          ActionId::ToolsStatistics, ActionId::AppPortSettings, ActionId::AppDownload,
-          ActionId::AppWorkingParameters, ActionId::AppBatchModify, ActionId::AppKeyboardLed,
-          ActionId::AppClockMacro, ActionId::AppAlarms, ActionId::AppUpdatePackage,
-          ActionId::AppFirmwareUpgrade, ActionId::DebugOffline, ActionId::DebugOnline,
-          ActionId::HelpAbout})
+          ActionId::ToolsStatistics, ActionId::AppPortSettings, ActionId::AppCompileCheck,
+          ActionId::AppDownload, ActionId::AppWorkingParameters, ActionId::AppBatchModify,
+          ActionId::AppKeyboardLed, ActionId::AppClockMacro, ActionId::AppAlarms,
+          ActionId::AppUpdatePackage, ActionId::AppFirmwareUpgrade, ActionId::DebugOffline,
+          ActionId::DebugOnline, ActionId::HelpAbout})
         action(name)->setEnabled(false);
 
     m_tick = new QTimer(this);
