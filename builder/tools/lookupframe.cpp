@@ -86,7 +86,7 @@ LookupFrame::LookupFrame(InterfaceLanguage &language, QWidget *parent)
     connect(m_number, &QLineEdit::editingFinished, this, [this] { numberFinished(); });
     connect(m_number, &QLineEdit::returnPressed, this, [this] { search(); });
     connect(m_find, &QPushButton::clicked, this, [this] { search(); });
-    connect(m_results, &QTreeWidget::itemDoubleClicked, this,
+    connect(m_results, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem *item) { resultActivated(item); });
 }
 

@@ -46,7 +46,7 @@ public:
     DeviceNumbering numbering() const;
 
 signals:
-    // Double-click on a result: open the page and mark the element.
+    // Double-click (or Enter) on a result: open the page and mark the element.
     void showElement(int page, int slot);
 
 protected:

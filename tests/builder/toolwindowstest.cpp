@@ -74,6 +74,13 @@ class ToolWindowsTest : public QObject
         p.WordD[slot] = std::uint16_t(wordD);
     }
     template <class Window> Window *window() { return frame->findChild<Window *>(); }
+    static void doubleClick(QTreeWidget *list, int row)
+    {
+        const QPoint at = list->visualItemRect(list->topLevelItem(row)).center();
+        // A double-click is a press and release followed by the double-click event.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
 
 private slots:
     void init()
@@ -165,7 +172,7 @@ private slots:
 
         // A double-click opens page 2 and marks the element; nothing in the project changed.
         const bool modified = session->modified();
-        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        doubleClick(list, 0);
         StructureP *editor = frame->activeEditor();
         QVERIFY(editor);
         QCOMPARE(editor->page(), 2);
@@ -175,7 +182,7 @@ private slots:
         lookup->kindBox()->setCurrentIndex(LookupFrame::WordKind);
         lookup->numberEdit()->setText(QStringLiteral("100"));
         lookup->search();
-        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        doubleClick(list, 0);
         QCOMPARE(frame->activeEditor()->page(), 3);
         QCOMPARE(frame->activeEditor()->markedSlot(), 7);
         QVERIFY(frame->editorForPage(2));
