@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace brevix {
 
@@ -78,6 +79,9 @@ void showUsagePreview(MainFrame &frame)
                          session.text(QStringLiteral("号画面D"), QStringLiteral("#Window_D"));
     auto *preview = ownedWindow<UsagePreview>(&frame, session.interfaceLanguage);
     preview->setPicture(picture, previewZoom(frame), name, projectFolder(frame));
+    // Full screen: the whole screen the main window is on.
+    if (QScreen *screen = frame.screen())
+        preview->setGeometry(screen->geometry());
     preview->setWindowState(Qt::WindowMaximized);
     preview->exec();
 }
