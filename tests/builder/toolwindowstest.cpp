@@ -224,6 +224,34 @@ private slots:
         QVERIFY(frame->action(ActionId::EditUndo)->isEnabled() || session->undo.canUndo());
     }
 
+    void multipleCopyOnAFullPageIsRefusedAndTheDialogStays()
+    {
+        // Lamps take slots 0..199: 197 texts and the lamp leave room for two copies.
+        for (int s = 0; s < 197; ++s)
+            put(1, s, ElementKind::Text, {0, 0, 8, 8});
+        put(1, 197, ElementKind::Lamp, {20, 30, 40, 20}, 6, 0x40);
+        StructureP *editor = frame->openPageEditor(1);
+        editor->PageRefresh();
+        editor->selectSlot(197);
+        ModalAnswer answer([](QDialog *d) {
+            auto *dialog = qobject_cast<MultipleCopyDialog *>(d);
+            QVERIFY(dialog);
+            dialog->columnsBox()->setValue(4);
+            dialog->rowsBox()->setValue(1);
+            ModalAnswer warning(QMessageBox::Ok);
+            QVERIFY(!dialog->confirm());
+            QCOMPARE(warning.answered, 1);
+            QVERIFY(warning.text.startsWith(Project::pageFullWarning().zh));
+            QVERIFY(warning.text.contains(QStringLiteral("需要 3 个空位, 此画面只有 2 个")));
+            QVERIFY(dialog->isVisible());
+            dialog->reject();
+        });
+        frame->action(ActionId::EditMultipleCopy)->trigger();
+        QCOMPARE(answer.answered, 1);
+        QCOMPARE(int(project().record(1).Kind[198]), 0);
+        QCOMPARE(int(project().record(1).Kind[199]), 0);
+    }
+
     void batchModifyOverAPageRangeWithOneAttribute()
     {
         for (int page : {1, 2, 3}) {
