@@ -2,6 +2,7 @@
 // modification and multiple copy.
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
+#include "builder/editor/pagecanvas.h"
 #include "builder/editor/structurep.h"
 #include "builder/tools/batchmodifydialog.h"
 #include "builder/tools/lookupframe.h"
@@ -17,9 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -188,6 +191,29 @@ private slots:
         QVERIFY(frame->editorForPage(2));
         Q_UNUSED(modified);
         lookup->close();
+    }
+
+    void pagePopUpOpensLookupAndBatchModification()
+    {
+        StructureP *editor = frame->openPageEditor(1);
+        const QPoint empty(250, 200);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, empty,
+                                editor->canvas()->mapToGlobal(empty));
+        QApplication::sendEvent(editor->canvas(), &event);
+        auto *search = editor->findChild<QAction *>(QStringLiteral("PageRegisterSearch"));
+        auto *batch = editor->findChild<QAction *>(QStringLiteral("PageBulkChanges"));
+        QVERIFY(search && search->isEnabled());
+        QVERIFY(batch && batch->isEnabled());
+        if (auto *menu = qobject_cast<QMenu *>(search->parent()))
+            menu->hide();
+        search->trigger();
+        QVERIFY(window<LookupFrame>()->isVisible());
+        ModalAnswer answer([](QDialog *d) {
+            QVERIFY(qobject_cast<BatchModifyDialog *>(d));
+            d->reject();
+        });
+        batch->trigger();
+        QCOMPARE(answer.answered, 1);
     }
 
     void multipleCopyStepsOctalAddressesFromThePageEditor()
