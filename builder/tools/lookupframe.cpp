@@ -100,11 +100,14 @@ void LookupFrame::setProject(const Project *project, const LinkDevices &devices)
 void LookupFrame::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Link 1 on show; the first time centred over the owner and 100 pixels up so the pages
+    // below stay visible, afterwards where the user left it.
+    m_link->setCurrentIndex(0);
     if (m_positioned)
         return;
     m_positioned = true;
-    // Link 1 on show; centred over the owner and 100 pixels up so the pages below stay visible.
-    m_link->setCurrentIndex(0);
     const QRect area = parentWidget() ? parentWidget()->geometry()
                                       : (screen() ? screen()->availableGeometry() : QRect());
     if (area.isValid()) {
