@@ -482,6 +482,7 @@ void MainFrame::updateSelectionCommands()
     const bool locked = single && p.record(editor->page()).MoveLock[p.currentSlot] != 0;
     action(ActionId::EditCut)->setEnabled(any);
     action(ActionId::EditCopy)->setEnabled(any);
+    action(ActionId::EditMultipleCopy)->setEnabled(single);
     action(ActionId::EditLock)->setEnabled(area || (single && !locked));
     action(ActionId::EditUnlock)->setEnabled(area || locked);
     action(ActionId::SendToBack)->setEnabled(single && p.currentSlot < kFirstListSlot);
