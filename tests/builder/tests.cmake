@@ -20,3 +20,11 @@ if(TARGET builderapp)
     brevix_add_qtest(builder_buildcommands_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildcommandstest.cpp LIBS builderapp)
 endif()
+if(TARGET builderapp)
+    brevix_add_qtest(builder_macroeditframe_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/macroeditframetest.cpp LIBS builderapp ZLIB::ZLIB)
+    add_dependencies(builder_macroeditframe_test brevix_data)
+    brevix_add_qtest(builder_metafileframe_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/metafileframetest.cpp LIBS builderapp)
+    add_dependencies(builder_metafileframe_test brevix_data)
+endif()
