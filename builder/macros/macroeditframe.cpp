@@ -61,7 +61,7 @@ MacroEditFrame::MacroEditFrame(InterfaceLanguage &language, QWidget *parent)
 {
     setObjectName(QStringLiteral("MacroEditFrm"));
     setWindowTitle(kCaption);
-    resize(640, 600);
+    resize(780, 620);
     m_rows = macroBuffer({});
     m_history.reset(m_rows);
     buildGrid();
@@ -124,7 +124,8 @@ void MacroEditFrame::buildGrid()
             return;
         m_row = row;
         if (!m_inputPanel->isVisible())
-            m_inputPanel->showAt(QPoint(width() - m_inputPanel->sizeHint().width() - 20, 40));
+            m_inputPanel->showAt(
+                QPoint(width() - m_inputPanel->sizeHint().width() - 20, height() / 2));
         QTimer::singleShot(50, this, [this, row] {
             if (m_row == row)
                 loadPanel();
@@ -463,7 +464,7 @@ void MacroEditFrame::loadPanel()
 
 void MacroEditFrame::showPanelState()
 {
-    m_inputPanel->setTitle(kCaption + QStringLiteral(" - L#") + QString::number(m_row + 1));
+    m_inputPanel->setTitle(windowTitle() + QStringLiteral(" - L#") + QString::number(m_row + 1));
     const MacroRow &row = m_rows[m_row];
     m_rowText->setText(MacCodeToStr(row).text);
     m_commandText->setText(macroCommandOffered(m_panel.code) ? macroCommandCaption(m_panel.code)
@@ -741,7 +742,7 @@ QStringList MacroEditFrame::printLines() const
 {
     const QDateTime now = QDateTime::currentDateTime();
     QStringList lines;
-    lines << QStringLiteral("【 ") + kCaption + QStringLiteral(" 】   ") +
+    lines << QStringLiteral("【 ") + windowTitle() + QStringLiteral(" 】   ") +
                  m_language.text(QStringLiteral("打印时间："), QStringLiteral("Printed: ")) +
                  now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("  ") +
                  now.toString(QStringLiteral("HH:mm:ss"));
@@ -813,7 +814,7 @@ void MacroEditFrame::closeEvent(QCloseEvent *event)
         return;
     }
     if (m_modified) {
-        if (!ask(m_language.text(macroCloseQuestion(kCaption)))) {
+        if (!ask(m_language.text(macroCloseQuestion(windowTitle())))) {
             // The edits are dropped; the next show reloads the store.
             setModified(false);
             event->accept();

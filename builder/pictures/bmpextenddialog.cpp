@@ -16,10 +16,16 @@ BmpExtendDialog::BmpExtendDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("BmpExtendFrm"));
     setWindowTitle(QStringLiteral(" 拉 伸 设 置"));
+    setWindowFlag(Qt::FramelessWindowHint);
     auto *layout = new QVBoxLayout(this);
     auto *settings = new QWidget(this);
     settings->setObjectName(QStringLiteral("Panel1"));
     auto *form = new QFormLayout(settings);
+    // The window has no frame of its own; its title is a strip at the top of the settings.
+    auto *title = new QLabel(QStringLiteral(" 拉 伸 设 置"), settings);
+    title->setObjectName(QStringLiteral("TitleLabel"));
+    title->setStyleSheet(QStringLiteral("background: #0a246a; color: white; padding: 2px;"));
+    form->addRow(title);
     m_width = new QSpinBox(settings);
     m_width->setObjectName(QStringLiteral("WidthEdit"));
     m_width->setRange(kMinSide, kMaxWidth);
