@@ -123,6 +123,7 @@ void MacroEditFrame::buildGrid()
         if (row < 0)
             return;
         m_row = row;
+        hideEntryPanels();
         if (!m_inputPanel->isVisible())
             m_inputPanel->showAt(
                 QPoint(width() - m_inputPanel->sizeHint().width() - 20, height() / 2));
@@ -453,7 +454,15 @@ void MacroEditFrame::selectRow(int row)
         return;
     m_grid->setCurrentCell(row, 1);
     m_row = row;
+    hideEntryPanels();
     loadPanel();
+}
+
+// An entry panel belongs to the row it was opened for; another row closes it unconfirmed.
+void MacroEditFrame::hideEntryPanels()
+{
+    for (FloatingPanel *panel : {m_commandPanel, m_operandPanel, m_textPanel})
+        panel->hide();
 }
 
 void MacroEditFrame::loadPanel()
@@ -549,7 +558,9 @@ void MacroEditFrame::openOperandPanel(int operand)
         current.defined() ? operandIsRegister(current.type) : !m_constantChoice->isEnabled();
     m_registerChoice->setChecked(wantRegister && m_registerChoice->isEnabled());
     m_constantChoice->setChecked(!m_registerChoice->isChecked());
-    m_operandPanel->setTitle(QStringLiteral("请输入 A") + QString::number(operand + 1));
+    m_operandPanel->setTitle(
+        m_language.text(QStringLiteral("请输入"), QStringLiteral("Please enter")) +
+        QStringLiteral(" A") + QString::number(operand + 1));
     QString value;
     if (current.defined()) {
         const bool signedShown = m_signed->isChecked() && !operandIsRegister(current.type);

@@ -103,6 +103,7 @@ private:
     void changed();
     void setModified(bool modified);
     void loadPanel();
+    void hideEntryPanels();
     void showPanelState();
     void enableByCode();
     void openCommandPanel();
