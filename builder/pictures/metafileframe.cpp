@@ -20,7 +20,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -171,9 +170,15 @@ void MetaFileFrame::buildWindow()
          [this] {
              if (!m_store)
                  return;
+             auto *compact = findChild<QPushButton *>(QStringLiteral("CompactButton"));
+             const QString caption = compact->text();
+             compact->setText(
+                 m_language.text(QStringLiteral("请等待..."), QStringLiteral("Please wait ...")));
+             compact->repaint();
              QApplication::setOverrideCursor(Qt::WaitCursor);
              const Result compacted = m_store->compact();
              QApplication::restoreOverrideCursor();
+             compact->setText(caption);
              reportFailure(compacted);
          }},
         {"InvertButton", "色彩对换", [this] { transform(PictureTransform::Invert); }},
@@ -293,11 +298,10 @@ void MetaFileFrame::showPic(int id)
         QThread::create([decoded, data, ext] { *decoded = decodePicture(data, ext); });
     m_loading = true;
     m_size->setText(m_language.text(QStringLiteral("正在读取..."), QStringLiteral("Loading...")));
-    QPointer<MetaFileFrame> guard(this);
-    connect(worker, &QThread::finished, this, [this, guard, worker, decoded, generation, id, data] {
-        worker->deleteLater();
-        if (guard)
-            showDecoded(generation, id, *decoded, data.size());
+    // The thread deletes itself when done, whether or not this window still exists.
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, decoded, generation, id, size = data.size()] {
+        showDecoded(generation, id, *decoded, size);
     });
     worker->start();
 }
