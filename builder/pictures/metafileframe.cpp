@@ -1,6 +1,7 @@
 #include "builder/pictures/metafileframe.h"
 
 #include "builder/common/ownedwindow.h"
+#include "builder/editor/mainframe.h"
 #include "builder/pictures/bmpextenddialog.h"
 #include "core/imaging/picoratransforms.h"
 #include "core/model/datafolder.h"
@@ -215,6 +216,15 @@ std::optional<int> MetaFileFrame::choosePicture(QWidget *parent, PictureStore &s
     if (frame->exec() != QDialog::Accepted || frame->selectedPicture() < 0)
         return std::nullopt;
     return frame->selectedPicture();
+}
+
+std::optional<int> MetaFileFrame::choosePicture(QWidget *parent, InterfaceLanguage &language,
+                                                int current)
+{
+    auto *frame = qobject_cast<MainFrame *>(topOwner(parent));
+    if (!frame)
+        return std::nullopt;
+    return choosePicture(parent, frame->session().pictures(), language, current);
 }
 
 void MetaFileFrame::setLibrary(PictureStore *store, int current)

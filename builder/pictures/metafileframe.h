@@ -40,6 +40,10 @@ public:
     // chosen number on OK, nothing on Cancel.
     static std::optional<int> choosePicture(QWidget *parent, PictureStore &store,
                                             InterfaceLanguage &language, int current);
+    // The same on the library of the project open in the main window that owns parent; nothing
+    // when parent belongs to no main window.
+    static std::optional<int> choosePicture(QWidget *parent, InterfaceLanguage &language,
+                                            int current);
 
     // Works on store (kept by the caller) and selects picture `current` (-1: none).
     void setLibrary(PictureStore *store, int current = -1);

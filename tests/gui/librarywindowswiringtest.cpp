@@ -2,18 +2,22 @@
 #include "builder/editor/editorsession.h"
 #include "builder/editor/mainframe.h"
 #include "builder/macros/macroeditframe.h"
+#include "builder/pictures/metafileframe.h"
 #include "core/macros/macrostore.h"
 #include "tests/gui/guitesthelpers.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
 using namespace brevix;
 
-class ClockMacroWiringTest : public QObject
+class LibraryWindowsWiringTest : public QObject
 {
     Q_OBJECT
 
@@ -82,7 +86,29 @@ private slots:
         emit frame->projectTree()->itemClicked(node, 0);
         QVERIFY(macroEditor() && macroEditor()->isVisible());
     }
+
+    void thePictureChooserWorksOnTheOpenProjectsLibrary()
+    {
+        frame->nextDialogPath = temp->file(QStringLiteral("pictures.KX3"));
+        QVERIFY(frame->Save());
+        QVERIFY(frame->waitForSave().ok());
+        QVERIFY(session->pictures().isOpen());
+        const QString file = temp->file(QStringLiteral("lamp.bmp"));
+        QVERIFY(QImage(4, 4, QImage::Format_RGB888).save(file, "BMP"));
+        QVERIFY(session->pictures().SavePicture(1, 7, file).ok());
+
+        ModalAnswer choose([](QDialog *dialog) {
+            auto *library = qobject_cast<MetaFileFrame *>(dialog);
+            QVERIFY(library);
+            QCOMPARE(library->selectedPicture(), 7);
+            library->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+        });
+        QCOMPARE(MetaFileFrame::choosePicture(frame->mdiArea(), session->interfaceLanguage, 7),
+                 std::optional<int>(7));
+        QWidget stray;
+        QCOMPARE(MetaFileFrame::choosePicture(&stray, session->interfaceLanguage, 7), std::nullopt);
+    }
 };
 
-QTEST_MAIN(ClockMacroWiringTest)
-#include "clockmacrowiringtest.moc"
+QTEST_MAIN(LibraryWindowsWiringTest)
+#include "librarywindowswiringtest.moc"
