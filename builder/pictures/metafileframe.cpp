@@ -1,6 +1,7 @@
 #include "builder/pictures/metafileframe.h"
 
 #include "builder/common/ownedwindow.h"
+#include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
 #include "builder/pictures/bmpextenddialog.h"
 #include "core/imaging/picoratransforms.h"
@@ -187,6 +188,12 @@ void MetaFileFrame::buildWindow()
         {"StretchButton", "拉伸...", [this] { transform(PictureTransform::Stretch); }},
         {"ThinButton", "细化颜色...", [this] { transform(PictureTransform::ThinColour); }},
         {"GradientButton", "渐变填充...", [this] { transform(PictureTransform::GradientFill); }},
+        {"PaintButton", "画图",
+         [this] {
+             // The desktop's paint program, as the main window's command starts it.
+             if (auto *frame = qobject_cast<MainFrame *>(topOwner(this)))
+                 frame->action(ActionId::OpenPaint)->trigger();
+         }},
     };
     int index = 0;
     for (const auto &b : buttons) {
