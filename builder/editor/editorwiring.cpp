@@ -10,7 +10,10 @@
 #include "builder/elements/functionkeydialog.h"
 #include "builder/elements/textdialog.h"
 #include "builder/language/languageswitch.h"
+#include "builder/macros/macroeditframe.h"
+#include "builder/pictures/bmpextenddialog.h"
 #include "builder/pictures/colordialog.h"
+#include "builder/pictures/metafileframe.h"
 #include "builder/start/aboutbox.h"
 #include "builder/start/startscreen.h"
 #include "builder/tools/batchmodifydialog.h"
@@ -20,6 +23,7 @@
 #include "builder/tools/toolwiring.h"
 #include "builder/tools/usagepreview.h"
 #include "core/model/elementkind.h"
+#include "core/model/projectfile.h"
 #include "core/text/qttranslations.h"
 
 #include <QMessageBox>
@@ -78,6 +82,38 @@ void wirePageAttributes(MainFrame &frame)
     }
 }
 
+// F11, the tree's clock macro node and the menu open the macro editor of a saved project; a
+// project never saved has no store beside it yet, so it is saved first.
+void wireClockMacro(MainFrame &frame)
+{
+    QAction *command = frame.action(ActionId::AppClockMacro);
+    command->setEnabled(frame.projectLoaded());
+    QObject::connect(&frame, &MainFrame::projectLoadedChanged, command,
+                     [&frame, command] { command->setEnabled(frame.projectLoaded()); });
+    QObject::connect(command, &QAction::triggered, &frame, [&frame] {
+        EditorSession &session = frame.session();
+        if (session.projectPath.isEmpty() || session.projectPath == kUnsavedProjectPath) {
+            QMessageBox::warning(&frame, kBuilderTitle,
+                                 session.text(QStringLiteral(" 请先保存此新工程 ！"),
+                                              QStringLiteral(" Please save this new project!")));
+            frame.Save();
+            return;
+        }
+        auto *editor = ownedWindow<MacroEditFrame>(&frame, session.interfaceLanguage);
+        editor->showFor(session.project, session.projectPath);
+    });
+    // The build compiles the stored macro; an open editor without unsaved edits shows it again.
+    for (const char *build : {ActionId::AppDownload, ActionId::DebugOffline, ActionId::DebugOnline,
+                              ActionId::AppUpdatePackage}) {
+        QObject::connect(frame.action(build), &QAction::triggered, &frame, [&frame] {
+            auto *editor = frame.findChild<MacroEditFrame *>(QString(), Qt::FindDirectChildrenOnly);
+            if (editor && editor->isVisible() && !editor->modified() &&
+                editor->projectPath() == frame.session().projectPath)
+                editor->ADOLoadFile();
+        });
+    }
+}
+
 } // namespace
 
 QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &language)
@@ -88,6 +124,9 @@ QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &langua
         ownedWindow<FunctionKeyDialog>(owner, language),
         ownedWindow<PageAttributesDialog>(owner, language),
         ownedWindow<MyColorDialog>(owner),
+        ownedWindow<MacroEditFrame>(owner, language),
+        ownedWindow<MetaFileFrame>(owner, language),
+        ownedWindow<BmpExtendDialog>(owner),
         ownedWindow<StartScreen>(owner, language),
         ownedWindow<AboutBox>(owner),
         ownedWindow<LookupFrame>(owner, language),
@@ -120,6 +159,7 @@ void wireMainFrame(MainFrame &frame)
     wirePortCommands(frame);
     wireStartAndAbout(frame);
     wireProjectTools(frame);
+    wireClockMacro(frame);
 }
 
 } // namespace brevix

@@ -27,4 +27,14 @@ endif()
 if(TARGET builderapp)
     brevix_add_qtest(builder_toolwindows_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolwindowstest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_macroeditframe_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/macroeditframetest.cpp LIBS builderapp ZLIB::ZLIB)
+    add_dependencies(builder_macroeditframe_test brevix_data)
+    brevix_add_qtest(builder_metafileframe_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/metafileframetest.cpp LIBS builderapp)
+    add_dependencies(builder_metafileframe_test brevix_data)
+endif()
+if(TARGET builderapp)
+    add_executable(pictures_preview ${CMAKE_CURRENT_LIST_DIR}/picturespreview.cpp)
+    target_link_libraries(pictures_preview PRIVATE builderapp brevix_testpaths Brevix::Warnings)
 endif()
