@@ -4,8 +4,11 @@
 #include "builder/compiler/mainframewiring.h"
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
+#include "builder/elements/bitswitchdialog.h"
 #include "builder/elements/devicehelpwiring.h"
 #include "builder/elements/dynamictextdialog.h"
+#include "builder/elements/lampdialog.h"
+#include "builder/elements/registerdialog.h"
 #include "builder/elements/textdialog.h"
 #include "builder/language/languageswitch.h"
 #include "builder/pictures/colordialog.h"
@@ -68,6 +71,9 @@ QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &langua
     return {
         ownedWindow<TextDialog>(owner, language),
         ownedWindow<DynamicTextDialog>(owner, language),
+        ownedWindow<RegisterDialog>(owner, language),
+        ownedWindow<LampDialog>(owner, language),
+        ownedWindow<BitSwitchDialog>(owner, language),
         ownedWindow<MyColorDialog>(owner),
         ownedWindow<StartScreen>(owner, language),
         ownedWindow<AboutBox>(owner),
@@ -78,6 +84,9 @@ void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
 {
     addDialog<TextDialog>(dialogs, ElementKind::Text, language);
     addDialog<DynamicTextDialog>(dialogs, ElementKind::DynamicText, language);
+    addDialog<RegisterDialog>(dialogs, ElementKind::Register, language);
+    addDialog<LampDialog>(dialogs, ElementKind::Lamp, language);
+    addDialog<BitSwitchDialog>(dialogs, ElementKind::BitSwitch, language);
 }
 
 void wireMainFrame(MainFrame &frame)
