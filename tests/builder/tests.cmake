@@ -20,3 +20,11 @@ if(TARGET builderapp)
     brevix_add_qtest(builder_buildcommands_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildcommandstest.cpp LIBS builderapp)
 endif()
+if(TARGET builderapp)
+    brevix_add_qtest(builder_bitswitchdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/bitswitchdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_lampdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/lampdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_registerdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/registerdialogtest.cpp LIBS builderapp)
+endif()
