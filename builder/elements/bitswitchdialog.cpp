@@ -175,7 +175,8 @@ bool BitSwitchDialog::validateFields()
 {
     SlotValues v = boundSlot();
     fill(v);
-    if (const auto problem = unreachableDevice(v, m_devices)) {
+    if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),
+                                               m_chooser->deviceBox()->currentText(), m_devices)) {
         m_tabs->setCurrentIndex(0);
         warn(language().text(*problem));
         m_chooser->deviceBox()->setFocus();

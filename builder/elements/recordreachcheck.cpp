@@ -1,22 +1,37 @@
 #include "builder/elements/recordreachcheck.h"
 
 #include "builder/elements/devicesource.h"
-#if __has_include("core/compiler/recordreach.h") // TEMPORARY until main lands it
 #include "core/compiler/recordreach.h"
-#define HAVE_REACH 1
-#endif
+#include "core/model/elementkind.h"
 
 namespace brevix {
 
-std::optional<Message> unreachableDevice(const SlotValues &values, const AddressDevices &devices)
+namespace {
+
+// Every slot keeps the device index in three bits at most: a list position from 8 on cannot
+// even be written into the slot, so it is named here before packing would wrap it.
+constexpr int kSlotDeviceCount = 8;
+
+} // namespace
+
+std::optional<Message> unreachableDevice(const SlotValues &values, int device,
+                                         const QString &deviceName, const AddressDevices &devices)
 {
-#ifdef HAVE_REACH
+    const RecordReach reach = recordReach(values);
+    if (device >= kSlotDeviceCount && device >= reach.devices) {
+        const Message kind = elementTypeName(values.Kind);
+        return Message{
+            QStringLiteral("%1 的编译记录不能寻址设备 %2 (第 %3 种)，只能使用前 %4 种设备 ！")
+                .arg(kind.zh, deviceName)
+                .arg(device + 1)
+                .arg(reach.devices),
+            QStringLiteral("A %1 cannot address device %2 (number %3 of the link's list) in the "
+                           "download image; it can only use the first %4 devices!")
+                .arg(kind.en, deviceName)
+                .arg(device + 1)
+                .arg(reach.devices)};
+    }
     return recordReachError(values, deviceListsFrom(devices));
-#else
-    (void)values;
-    (void)devices;
-    return std::nullopt;
-#endif
 }
 
 } // namespace brevix

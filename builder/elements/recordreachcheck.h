@@ -8,9 +8,11 @@
 
 namespace brevix {
 
-// Why the element's compiled record could not address the device these values name, or
-// nothing when it can. The dialogs refuse OK with this message rather than store an address
-// the panel would read as a different one.
-std::optional<Message> unreachableDevice(const SlotValues &values, const AddressDevices &devices);
+// Why the element's compiled record could not address the device the user chose (its index
+// in the link's list and its name), or nothing when it can. values are the fields about to be
+// stored. The dialogs refuse OK with this message rather than store an address the panel would
+// read as a different one.
+std::optional<Message> unreachableDevice(const SlotValues &values, int device,
+                                         const QString &deviceName, const AddressDevices &devices);
 
 } // namespace brevix

@@ -301,7 +301,8 @@ bool RegisterDialog::validateFields()
     }
     SlotValues v = boundSlot();
     fill(v);
-    if (const auto problem = unreachableDevice(v, m_devices)) {
+    if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),
+                                               m_chooser->deviceBox()->currentText(), m_devices)) {
         warn(language().text(*problem));
         m_chooser->deviceBox()->setFocus();
         return false;

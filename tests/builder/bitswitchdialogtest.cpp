@@ -54,9 +54,9 @@ private slots:
     {
         setAddressDevicesSource([](const Project &) {
             AddressDevices d;
-            d.bit[0] = {{"X", "Y", "M", "S", "TT", "C", "D", "L", "BB"},
-                        {"255", "255", "2047", "999", "255", "199", "9999", "999", "99"},
-                        {"-1", "0", "0", "0", "0", "0", "15", "0", "0"}};
+            d.bit[0] = {{"X", "Y", "D", "S", "TT", "C", "M", "L", "BB"},
+                        {"255", "255", "9999", "999", "255", "199", "2047", "999", "99"},
+                        {"-1", "0", "15", "0", "0", "0", "0", "0", "0"}};
             d.bit[1] = {{"Q"}, {"100"}, {"7"}};
             return d;
         });
@@ -73,7 +73,7 @@ private slots:
     void loadThenStoreGivesTheSlotBack()
     {
         const SwitchFixture fixtures[] = {
-            {0x63, 500, 3, 3, 0x1213, 1, 0},
+            {0x23, 500, 3, 3, 0x1213, 1, 0},
             {0x82, 40, 2, 22, 0x0100, 0, 1},
             {0x70, 12, 1, 12, 0x0000, 0, 0},
         };
@@ -90,7 +90,7 @@ private slots:
     void loadShowsTheFields()
     {
         Project project;
-        placeSwitch(project, {0x63, 500, 3, 3, 0x1213, 1, 0});
+        placeSwitch(project, {0x23, 500, 3, 3, 0x1213, 1, 0});
         BitSwitchDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QVERIFY(dialog.functionButton(3)->isChecked());
@@ -109,7 +109,7 @@ private slots:
     void modelThreeHasItsOwnKeys()
     {
         Project project;
-        placeSwitch(project, {0x63, 500, 3, 10, 0, 0, 0});
+        placeSwitch(project, {0x23, 500, 3, 10, 0, 0, 0});
         project.settings().WordA[0] = 3;
         language.set(Language::English);
         BitSwitchDialog dialog(language);
@@ -122,7 +122,7 @@ private slots:
     void choosingAKeyWritesBothTexts()
     {
         Project project;
-        placeSwitch(project, {0x63, 500, 0, 0, 0, 0, 0});
+        placeSwitch(project, {0x23, 500, 0, 0, 0, 0, 0});
         BitSwitchDialog dialog(language);
         dialog.load(project, 1, kSlot);
         dialog.keyBox()->setCurrentIndex(2);
@@ -143,7 +143,7 @@ private slots:
     void functionButtonsSetTheFunction()
     {
         Project project;
-        placeSwitch(project, {0x63, 500, 3, 0, 0, 0, 0});
+        placeSwitch(project, {0x23, 500, 3, 0, 0, 0, 0});
         BitSwitchDialog dialog(language);
         dialog.load(project, 1, kSlot);
         dialog.functionButton(1)->click();
@@ -158,7 +158,7 @@ private slots:
     void passwordBoxChangesNothingElse()
     {
         Project project;
-        placeSwitch(project, {0x63, 500, 3, 0, 0x0002, 0, 0});
+        placeSwitch(project, {0x23, 500, 3, 0, 0x0002, 0, 0});
         BitSwitchDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QVERIFY(!dialog.levelCombos()->levelBox()->isEnabled());
