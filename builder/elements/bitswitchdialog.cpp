@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +34,9 @@ BitSwitchDialog::BitSwitchDialog(InterfaceLanguage &language, QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     m_tabs->addTab(buildControlTab(), QStringLiteral("控制"));
     m_tabs->addTab(buildDisplayTab(), QStringLiteral("显示"));
+    // The language files skip Qt's own internal widgets; the pages hold this dialog's texts.
+    if (auto *pages = m_tabs->findChild<QStackedWidget *>())
+        pages->setObjectName(QStringLiteral("TabPages"));
     body()->addWidget(m_tabs);
 }
 

@@ -2,12 +2,16 @@
 #include "builder/elements/bitaddresschooser.h"
 #include "builder/elements/devicesource.h"
 #include "builder/elements/stylecombos.h"
+#include "builder/language/languagedump.h"
+#include "builder/language/languagefile.h"
 #include "core/text/interfacelanguage.h"
 
 #include "tests/builder/dialogtesthelpers.h"
+#include "tests/support/testpaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -194,6 +198,26 @@ private slots:
         QVERIFY(!dialog.store());
         QVERIFY2(shown.contains(QStringLiteral("BB")), qPrintable(shown));
         QVERIFY(sameRecord(project.record(1), before));
+    }
+
+    // The controls on both tabs reach the language files.
+    void tabContentsFollowTheLanguageFile()
+    {
+        BitSwitchDialog dialog(language);
+        const QStringList chinese = dumpLanguageLines({&dialog});
+        QStringList missing;
+        const QStringList english = translateLanguageLines(
+            chinese,
+            readDictionary(QDir::cleanPath(brevix::testing::testDataDir() +
+                                           QStringLiteral("/../../data/language/english.txt"))),
+            &missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
+        QCOMPARE(applyLanguageLines(english, {&dialog}).skipped, 0);
+        QCOMPARE(dialog.functionButton(2)->text(), QStringLiteral("Momentary"));
+        QCOMPARE(dialog.invisibleBox()->text(), QStringLiteral("Invisible"));
+        QCOMPARE(dialog.tabs()->tabText(1), QStringLiteral("Display"));
+        applyLanguageLines(chinese, {&dialog});
+        QCOMPARE(dialog.functionButton(2)->text(), QStringLiteral("保持型"));
     }
 };
 
