@@ -60,6 +60,7 @@ LampDialog::LampDialog(InterfaceLanguage &language, QWidget *parent)
     m_one = new QLineEdit(look);
     m_one->setObjectName(QStringLiteral("Edit1"));
     limitToGbkBytes(m_one, ShortString<50>::capacity);
+    m_one->setMinimumWidth(220);
     m_twoLabel = new QLabel(QStringLiteral("状态二:"), look);
     m_twoLabel->setObjectName(QStringLiteral("Label11"));
     m_two = new QLineEdit(look);

@@ -260,13 +260,15 @@ void RegisterDialog::loadFields(const Project &project, int page, int slot)
     m_devices = addressDevicesFor(project);
     m_chooser->setDevices(m_devices);
 
+    // Input allowed first: left ticked by the element edited before, it would pull this
+    // element's device to the first one while the device is loaded.
+    m_inputAllowed->setChecked(r.ByteB[slot] == 1);
     m_format->setCurrentIndex(format.isFloat ? 1 : 0);
     formatOrDeviceChanged();
     m_chooser->load({format.device, 0}, r.WordA[slot]);
     m_loadedDataType = format.dataType;
     m_dataType->setCurrentIndex(comboIndexFor(format.dataType, m_dataType->count()));
 
-    m_inputAllowed->setChecked(r.ByteB[slot] == 1);
     m_signed->setChecked(r.ByteC[slot] == 1);
     (r.ByteD[slot] != 0 ? m_indirect : m_direct)->setChecked(true);
     applyLimitRanges();

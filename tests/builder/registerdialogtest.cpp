@@ -183,6 +183,23 @@ private slots:
         QCOMPARE(r.ByteB[kSlot], std::uint8_t(1));
     }
 
+    void deviceOfTheElementEditedBeforeDoesNotLeak()
+    {
+        Project project;
+        placeRegister(project, plain()); // input allowed
+        RegisterDialog dialog(language);
+        dialog.load(project, 1, kSlot);
+        RegisterFixture f = plain();
+        f.byteB = 0;
+        f.byteA = 0x20;
+        placeRegister(project, f);
+        const PageRecord before = project.record(1);
+        dialog.load(project, 1, kSlot);
+        QCOMPARE(dialog.deviceChooser()->deviceBox()->currentIndex(), 2);
+        QVERIFY(dialog.store());
+        QVERIFY(sameRecord(project.record(1), before));
+    }
+
     void limitRangesFollowTypeSignednessAndKind()
     {
         Project project;
