@@ -301,6 +301,11 @@ bool RegisterDialog::validateFields()
         m_upper->setFocus();
         return false;
     }
+    if (!keyRegisterFits(m_keyRegister->value())) {
+        warn(language().text(keyRegisterMessage(m_keyRegister->value())));
+        m_keyRegister->setFocus();
+        return false;
+    }
     SlotValues v = boundSlot();
     fill(v);
     if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),

@@ -45,6 +45,21 @@ bool conditionHasAction(int condition)
     return condition != int(KeyCondition::Never);
 }
 
+bool keyRegisterFits(int keyRegister)
+{
+    return keyRegister >= 0 && keyRegister <= kMaxKeyRegister;
+}
+
+Message keyRegisterMessage(int keyRegister)
+{
+    return {QStringLiteral("关键寄存器 %1 超出下载文件可记录的范围 (0 ~ %2) ！")
+                .arg(keyRegister)
+                .arg(kMaxKeyRegister),
+            QStringLiteral("The key register %1 does not fit the download image (0 ~ %2)!")
+                .arg(keyRegister)
+                .arg(kMaxKeyRegister)};
+}
+
 bool limitsAccepted(bool indirectUpper, int upper, int lower)
 {
     return indirectUpper || lower < upper;

@@ -16,6 +16,12 @@ constexpr int kMaxInputDigits = 10; // what the panel's numeric entry accepts
 constexpr int kDirect32BitLimit = 2139999999;
 constexpr int kDefaultKeyRegister = 59999;
 
+// The compiled attribute word holds the key register in 13 bits; a larger number would spill
+// into the float, device and password bits.
+constexpr int kMaxKeyRegister = 8191;
+bool keyRegisterFits(int keyRegister);
+Message keyRegisterMessage(int keyRegister);
+
 // Key register conditions: when the action applies.
 enum class KeyCondition { Never = 0, WhileZero = 1, WhileNonZero = 2 };
 

@@ -321,6 +321,27 @@ private slots:
         QVERIFY(sameRecord(project.record(1), before));
     }
 
+    void keyRegisterBeyondTheRecordIsRefused()
+    {
+        Project project;
+        RegisterFixture f = plain();
+        f.byteA = 0x20; // device C, up to 9999
+        f.byteB = 0;
+        f.wordE = 8192;
+        placeRegister(project, f);
+        const PageRecord before = project.record(1);
+        RegisterDialog dialog(language);
+        dialog.load(project, 1, kSlot);
+        QString shown;
+        closeNextMessageBox(&shown, nullptr);
+        QVERIFY(!dialog.store());
+        QVERIFY2(shown.contains(QStringLiteral("8192")), qPrintable(shown));
+        QVERIFY(sameRecord(project.record(1), before));
+        dialog.keyRegisterBox()->setValue(8191);
+        QVERIFY(dialog.store());
+        QCOMPARE(project.record(1).WordE[kSlot], std::uint16_t(8191));
+    }
+
     void actionIsChosenOnlyWithACondition()
     {
         Project project;

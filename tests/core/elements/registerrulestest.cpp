@@ -54,6 +54,16 @@ TEST(RegisterRules, DirectLimitsMustBeOrdered)
     EXPECT_FALSE(directLimitMessage().en.isEmpty());
 }
 
+TEST(RegisterRules, KeyRegisterMustFitItsThirteenBits)
+{
+    EXPECT_TRUE(keyRegisterFits(0));
+    EXPECT_TRUE(keyRegisterFits(8191));
+    EXPECT_FALSE(keyRegisterFits(8192));
+    EXPECT_FALSE(keyRegisterFits(59999));
+    EXPECT_TRUE(keyRegisterMessage(8192).zh.contains(QStringLiteral("8192")));
+    EXPECT_TRUE(keyRegisterMessage(8192).en.contains(QStringLiteral("8191")));
+}
+
 TEST(RegisterRules, ConditionEnablesTheAction)
 {
     EXPECT_FALSE(conditionHasAction(0));
