@@ -1,9 +1,9 @@
 #include "builder/elements/bitswitchdialog.h"
 
+#include "builder/elements/addresscheck.h"
 #include "builder/elements/bitaddresschooser.h"
 #include "builder/elements/devicesource.h"
 #include "builder/elements/gbklimit.h"
-#include "builder/elements/recordreachcheck.h"
 #include "builder/elements/stylecombos.h"
 #include "core/elements/bitswitchkeys.h"
 #include "core/elements/styleword.h"
@@ -177,11 +177,16 @@ void BitSwitchDialog::loadFields(const Project &project, int page, int slot)
 
 bool BitSwitchDialog::validateFields()
 {
+    // The address is on the first tab; a refusal shows it.
+    m_tabs->setCurrentIndex(0);
     SlotValues v = boundSlot();
     fill(v);
+    if (const auto problem = noDeviceList(m_chooser->deviceBox()->count())) {
+        warn(language().text(*problem));
+        return false;
+    }
     if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),
                                                m_chooser->deviceBox()->currentText(), m_devices)) {
-        m_tabs->setCurrentIndex(0);
         warn(language().text(*problem));
         m_chooser->deviceBox()->setFocus();
         return false;

@@ -1,9 +1,9 @@
 #include "builder/elements/lampdialog.h"
 
+#include "builder/elements/addresscheck.h"
 #include "builder/elements/bitaddresschooser.h"
 #include "builder/elements/devicesource.h"
 #include "builder/elements/gbklimit.h"
-#include "builder/elements/recordreachcheck.h"
 #include "core/elements/styleword.h"
 #include "core/model/project.h"
 #include "core/text/interfacelanguage.h"
@@ -125,6 +125,10 @@ bool LampDialog::validateFields()
 {
     SlotValues v = boundSlot();
     fill(v);
+    if (const auto problem = noDeviceList(m_chooser->deviceBox()->count())) {
+        warn(language().text(*problem));
+        return false;
+    }
     if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),
                                                m_chooser->deviceBox()->currentText(), m_devices)) {
         warn(language().text(*problem));

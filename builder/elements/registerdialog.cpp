@@ -1,7 +1,7 @@
 #include "builder/elements/registerdialog.h"
 
+#include "builder/elements/addresscheck.h"
 #include "builder/elements/devicesource.h"
-#include "builder/elements/recordreachcheck.h"
 #include "builder/elements/stylecombos.h"
 #include "builder/elements/worddevicechooser.h"
 #include "core/editing/placement.h"
@@ -308,6 +308,10 @@ bool RegisterDialog::validateFields()
     }
     SlotValues v = boundSlot();
     fill(v);
+    if (const auto problem = noDeviceList(m_chooser->deviceBox()->count())) {
+        warn(language().text(*problem));
+        return false;
+    }
     if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),
                                                m_chooser->deviceBox()->currentText(), m_devices)) {
         warn(language().text(*problem));

@@ -41,7 +41,8 @@ class LampDialogTest : public QObject
     InterfaceLanguage language;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { useDevices(); }
+    static void useDevices()
     {
         setAddressDevicesSource([](const Project &) {
             AddressDevices d;
@@ -158,6 +159,24 @@ private slots:
         closeNextMessageBox(&shown, nullptr);
         QVERIFY(!dialog.store());
         QVERIFY2(shown.contains(QStringLiteral("LL")), qPrintable(shown));
+    }
+
+    // Without a device list nothing may replace the stored address with device 0, register 0.
+    void emptyDeviceListIsRefused()
+    {
+        setAddressDevicesSource([](const Project &) { return AddressDevices{}; });
+        Project project;
+        placeLamp(project, 0x25, 1200, 1, 2);
+        const PageRecord before = project.record(1);
+        LampDialog dialog(language);
+        dialog.load(project, 1, kSlot);
+        QString shown;
+        closeNextMessageBox(&shown, nullptr);
+        const bool stored = dialog.store();
+        useDevices();
+        QVERIFY(!stored);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(sameRecord(project.record(1), before));
     }
 };
 

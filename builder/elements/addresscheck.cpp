@@ -1,4 +1,4 @@
-#include "builder/elements/recordreachcheck.h"
+#include "builder/elements/addresscheck.h"
 
 #include "builder/elements/devicesource.h"
 #include "core/compiler/recordreach.h"
@@ -13,6 +13,16 @@ namespace {
 constexpr int kSlotDeviceCount = 8;
 
 } // namespace
+
+std::optional<Message> noDeviceList(int deviceCount)
+{
+    if (deviceCount > 0)
+        return std::nullopt;
+    return Message{
+        QStringLiteral("没有可用的元件种类，不能设定地址 ！请检查工作参数中的设备种类。"),
+        QStringLiteral("There are no devices to address! Check the device family in "
+                       "the working parameters.")};
+}
 
 std::optional<Message> unreachableDevice(const SlotValues &values, int device,
                                          const QString &deviceName, const AddressDevices &devices)
