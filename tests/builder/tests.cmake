@@ -21,6 +21,8 @@ if(TARGET builderapp)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildcommandstest.cpp LIBS builderapp)
 endif()
 if(TARGET builderapp)
+    brevix_add_qtest(builder_toolwindows_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolwindowstest.cpp LIBS builderapp)
     brevix_add_qtest(builder_bitswitchdialog_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/bitswitchdialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_lampdialog_test
