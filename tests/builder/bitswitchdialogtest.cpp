@@ -72,14 +72,14 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::newRow("alternate on D.3 with key F4, password, level") << 0;
         QTest::newRow("momentary, invisible, cursor entry, link 2") << 1;
-        QTest::newRow("set OFF on the eighth device") << 2;
+        QTest::newRow("set OFF on the fourth device") << 2;
     }
     void loadThenStoreGivesTheSlotBack()
     {
         const SwitchFixture fixtures[] = {
             {0x23, 500, 3, 3, 0x1213, 1, 0},
             {0x82, 40, 2, 22, 0x0100, 0, 1},
-            {0x70, 12, 1, 12, 0x0000, 0, 0},
+            {0x30, 12, 1, 12, 0x0000, 0, 0},
         };
         QFETCH(int, row);
         Project project;
@@ -176,12 +176,12 @@ private slots:
     void deviceTheRecordCannotAddressIsRefused()
     {
         Project project;
-        placeSwitch(project, {0x40, 5, 0, 0, 0, 0, 0});
+        placeSwitch(project, {0x30, 5, 0, 0, 0, 0, 0});
         BitSwitchDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QVERIFY(dialog.store());
-        // With a password only the first four devices fit the record.
-        dialog.passwordBox()->setChecked(true);
+        // The top device bit is the password flag: only the first four devices fit the record.
+        dialog.addressChooser()->deviceBox()->setCurrentIndex(4);
         const PageRecord before = project.record(1);
         dialog.tabs()->setCurrentIndex(1);
         QString shown;
@@ -191,8 +191,7 @@ private slots:
         QCOMPARE(dialog.tabs()->currentIndex(), 0);
         QVERIFY(sameRecord(project.record(1), before));
 
-        // Without one, eight fit; the ninth does not.
-        dialog.passwordBox()->setChecked(false);
+        // A ninth device cannot even be written into the slot's three bits.
         dialog.addressChooser()->deviceBox()->setCurrentIndex(8);
         closeNextMessageBox(&shown, nullptr);
         QVERIFY(!dialog.store());

@@ -67,7 +67,7 @@ private slots:
     {
         setAddressDevicesSource([](const Project &) {
             AddressDevices d;
-            d.word[0] = {{"D", "T", "C", "RR", "WW"}, {"99", "255", "9999", "500", "500"}, {}};
+            d.word[0] = {{"D", "C", "T", "RR", "WW"}, {"99", "9999", "255", "500", "500"}, {}};
             d.word[1] = {{"V"}, {"500"}, {}};
             return d;
         });
@@ -77,16 +77,16 @@ private slots:
     void loadThenStoreGivesTheSlotBack_data()
     {
         QTest::addColumn<int>("row");
-        QTest::newRow("32-bit signed display on T, condition and action") << 0;
+        QTest::newRow("32-bit signed display on C, condition and action") << 0;
         QTest::newRow("input on D with an indirect upper limit") << 1;
-        QTest::newRow("float, leading zeros, device 3") << 2;
+        QTest::newRow("float, leading zeros, device 1") << 2;
     }
     void loadThenStoreGivesTheSlotBack()
     {
         const RegisterFixture fixtures[] = {
             {0x11, 0, 1, 0, 100000, -5, 200, 0x0502, 0x1203, 2, 100, 0x21, "-123.45"},
             {0x00, 1, 0, 1, 60, 3, 50, 0x0303, 0x0100, 1, 99, 0x10, "0.123"},
-            {0xB1, 0, 1, 0, 2000, -2000, 400, 0x0A04, 0x2410, 1, 0, 0x00, "-123456.7890"},
+            {0x91, 0, 1, 0, 2000, -2000, 400, 0x0A04, 0x2410, 1, 0, 0x00, "-123456.7890"},
         };
         QFETCH(int, row);
         Project project;
@@ -105,15 +105,15 @@ private slots:
                       {0x11, 0, 1, 0, 100000, -5, 200, 0x0502, 0x1203, 2, 100, 0x21, "-123.45"});
         RegisterDialog dialog(language);
         dialog.load(project, 1, kSlot);
-        QCOMPARE(dialog.deviceChooser()->deviceBox()->currentText(), QStringLiteral("T"));
+        QCOMPARE(dialog.deviceChooser()->deviceBox()->currentText(), QStringLiteral("C"));
         QCOMPARE(dialog.deviceChooser()->registerBox()->value(), 200);
         QCOMPARE(dialog.dataTypeBox()->currentIndex(), 1);
         QVERIFY(dialog.signedBox()->isChecked());
         QCOMPARE(dialog.digitsBox()->value(), 5);
         QCOMPARE(dialog.decimalsBox()->value(), 2);
-        QCOMPARE(dialog.keyRegisterBox()->maximum(), 255);
-        QCOMPARE(dialog.keyRegisterLabel()->text(), QStringLiteral("关键寄存器T:"));
-        QCOMPARE(dialog.indirectUpperButton()->text(), QStringLiteral("间接上限T"));
+        QCOMPARE(dialog.keyRegisterBox()->maximum(), 9999);
+        QCOMPARE(dialog.keyRegisterLabel()->text(), QStringLiteral("关键寄存器C:"));
+        QCOMPARE(dialog.indirectUpperButton()->text(), QStringLiteral("间接上限C"));
         QVERIFY(dialog.actionBox()->isEnabled());
         // Without input the limits are not offered.
         QVERIFY(!dialog.upperLimitBox()->isEnabled());
@@ -121,9 +121,9 @@ private slots:
 
         language.set(Language::English);
         dialog.load(project, 1, kSlot);
-        QCOMPARE(dialog.keyRegisterLabel()->text(), QStringLiteral("KeyRegisterT:"));
-        QCOMPARE(dialog.indirectUpperButton()->text(), QStringLiteral("IndirectUpLimitT"));
-        QCOMPARE(dialog.deviceChooser()->registerLabel()->text(), QStringLiteral("Register T:"));
+        QCOMPARE(dialog.keyRegisterLabel()->text(), QStringLiteral("KeyRegisterC:"));
+        QCOMPARE(dialog.indirectUpperButton()->text(), QStringLiteral("IndirectUpLimitC"));
+        QCOMPARE(dialog.deviceChooser()->registerLabel()->text(), QStringLiteral("Register C:"));
     }
 
     void floatForcesThirtyTwoSignedBitsAndReleasesThem()
@@ -159,14 +159,14 @@ private slots:
     {
         Project project;
         RegisterFixture f = plain();
-        f.byteA = 0x20; // device C, up to 9999
+        f.byteA = 0x10; // device C, up to 9999
         f.byteB = 0;
         f.wordA = 5000;
         f.wordE = 3000;
         placeRegister(project, f);
         RegisterDialog dialog(language);
         dialog.load(project, 1, kSlot);
-        QCOMPARE(dialog.deviceChooser()->deviceBox()->currentIndex(), 2);
+        QCOMPARE(dialog.deviceChooser()->deviceBox()->currentIndex(), 1);
         QCOMPARE(dialog.keyRegisterBox()->value(), 3000);
 
         dialog.inputAllowedBox()->click();
@@ -191,11 +191,11 @@ private slots:
         dialog.load(project, 1, kSlot);
         RegisterFixture f = plain();
         f.byteB = 0;
-        f.byteA = 0x20;
+        f.byteA = 0x10;
         placeRegister(project, f);
         const PageRecord before = project.record(1);
         dialog.load(project, 1, kSlot);
-        QCOMPARE(dialog.deviceChooser()->deviceBox()->currentIndex(), 2);
+        QCOMPARE(dialog.deviceChooser()->deviceBox()->currentIndex(), 1);
         QVERIFY(dialog.store());
         QVERIFY(sameRecord(project.record(1), before));
     }
@@ -296,14 +296,14 @@ private slots:
         Project project;
         RegisterFixture f = plain();
         f.byteB = 0;
-        f.byteA = 0x30; // device RR, the fourth
+        f.byteA = 0x10; // device C, the second
         placeRegister(project, f);
         RegisterDialog dialog(language);
         dialog.load(project, 1, kSlot);
         QVERIFY(dialog.store());
 
-        // With a password the record has room for the first two devices only.
-        dialog.passwordBox()->setChecked(true);
+        // The record's device bits share their top bit with the password: two devices fit.
+        dialog.deviceChooser()->deviceBox()->setCurrentIndex(3);
         const PageRecord before = project.record(1);
         QString shown;
         closeNextMessageBox(&shown, nullptr);
@@ -311,8 +311,6 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("RR")), qPrintable(shown));
         QVERIFY(sameRecord(project.record(1), before));
 
-        // Without one, the fifth device is beyond the record too.
-        dialog.passwordBox()->setChecked(false);
         dialog.deviceChooser()->deviceBox()->setCurrentIndex(4);
         language.set(Language::English);
         closeNextMessageBox(&shown, nullptr);
@@ -325,7 +323,7 @@ private slots:
     {
         Project project;
         RegisterFixture f = plain();
-        f.byteA = 0x20; // device C, up to 9999
+        f.byteA = 0x10; // device C, up to 9999
         f.byteB = 0;
         f.wordE = 8192;
         placeRegister(project, f);
