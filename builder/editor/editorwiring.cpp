@@ -5,9 +5,12 @@
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
 #include "builder/editor/pageattributesdialog.h"
+#include "builder/elements/bitswitchdialog.h"
 #include "builder/elements/devicehelpwiring.h"
 #include "builder/elements/dynamictextdialog.h"
 #include "builder/elements/functionkeydialog.h"
+#include "builder/elements/lampdialog.h"
+#include "builder/elements/registerdialog.h"
 #include "builder/elements/textdialog.h"
 #include "builder/language/languageswitch.h"
 #include "builder/macros/macroeditframe.h"
@@ -123,6 +126,9 @@ QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &langua
         ownedWindow<DynamicTextDialog>(owner, language),
         ownedWindow<FunctionKeyDialog>(owner, language),
         ownedWindow<PageAttributesDialog>(owner, language),
+        ownedWindow<RegisterDialog>(owner, language),
+        ownedWindow<LampDialog>(owner, language),
+        ownedWindow<BitSwitchDialog>(owner, language),
         ownedWindow<MyColorDialog>(owner),
         ownedWindow<MacroEditFrame>(owner, language),
         ownedWindow<MetaFileFrame>(owner, language),
@@ -145,6 +151,9 @@ void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
     dialogs.setPageAttributes([&language](QWidget *parent, Project &project, int page) {
         return ownedWindow<PageAttributesDialog>(parent, language)->edit(project, page);
     });
+    addDialog<RegisterDialog>(dialogs, ElementKind::Register, language);
+    addDialog<LampDialog>(dialogs, ElementKind::Lamp, language);
+    addDialog<BitSwitchDialog>(dialogs, ElementKind::BitSwitch, language);
 }
 
 void wireMainFrame(MainFrame &frame)

@@ -37,4 +37,10 @@ endif()
 if(TARGET builderapp)
     add_executable(pictures_preview ${CMAKE_CURRENT_LIST_DIR}/picturespreview.cpp)
     target_link_libraries(pictures_preview PRIVATE builderapp brevix_testpaths Brevix::Warnings)
+    brevix_add_qtest(builder_bitswitchdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/bitswitchdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_lampdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/lampdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_registerdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/registerdialogtest.cpp LIBS builderapp)
 endif()
