@@ -31,6 +31,7 @@
     X(ViewDesignBar)                                                                               \
     X(ViewFunctionBar)                                                                             \
     X(ViewStatusBar)                                                                               \
+    X(ViewElementList)                                                                             \
     X(ToolsNewPage)                                                                                \
     X(ToolsPageAttributes)                                                                         \
     X(ToolsDeletePage)                                                                             \
@@ -67,6 +68,7 @@
     X(DebugOnline)                                                                                 \
     X(PersonalShowGrid)                                                                            \
     X(PersonalGridProperties)                                                                      \
+    X(PersonalSnapToGrid)                                                                          \
     X(PersonalFontOptimisation)                                                                    \
     X(WindowCascade)                                                                               \
     X(WindowTileHorizontal)                                                                        \

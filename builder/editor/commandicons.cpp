@@ -232,6 +232,17 @@ const std::map<QString, Drawing> &drawings()
              p.setPen(kBlue);
              p.drawRect(2, 2, 16, 16);
          }},
+        {QString::fromLatin1(ActionId::PersonalSnapToGrid),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             for (int x = 3; x < 19; x += 4)
+                 for (int y = 3; y < 19; y += 4)
+                     p.drawPoint(x, y);
+             // A box whose corner sits on a grid dot.
+             p.setPen(kRed);
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(7, 7, 8, 8);
+         }},
         {QString::fromLatin1(ActionId::BitOff),
          [](QPainter &p) { label(p, QStringLiteral("OFF"), 7); }},
         {QString::fromLatin1(ActionId::BitOn),

@@ -70,6 +70,7 @@ void EditorSession::EditFileBackup()
 {
     undo.EditFileBackup(project);
     setModified(true);
+    emit edited();
 }
 
 Result EditorSession::CopyPageRecordToTemp(int page, const QString &announcement)

@@ -76,6 +76,8 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
+    // An edit of the current page was recorded (EditFileBackup).
+    void edited();
     void clipboardChanged();
 
 private:

@@ -3,6 +3,7 @@
 #include "builder/editor/mdilayout.h"
 
 #include "builder/editor/editorwiring.h"
+#include "builder/editor/elementlistdock.h"
 #include "builder/editor/pagecanvas.h"
 #include "builder/editor/structurep.h"
 #include "core/editing/statustext.h"
@@ -192,6 +193,7 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
             Save();
     });
 
+    setUpElementList();
     applySettings();
     setProjectLoaded(false);
     updateSelectionCommands();
@@ -470,6 +472,10 @@ void MainFrame::tick()
         ->setChecked(findChild<QToolBar *>(QStringLiteral("FunctionBar"))->isVisible());
     if (m_session.lastSent != m_session.lastRead)
         checkClipboard();
+    // Windows that change records without an undo step (batch modification, page attributes)
+    // reach the element list here.
+    if (m_elementList && m_elementList->isVisible())
+        m_elementList->scheduleRefresh();
 }
 
 void MainFrame::updateSelectionCommands()
@@ -493,6 +499,8 @@ void MainFrame::updateSelectionCommands()
     const unsigned tool = p.selectedTool;
     for (ElementKind kind : ActionId::kToolKinds)
         action(ActionId::toolFor(kind))->setChecked(unsigned(kindCode(kind)) == tool);
+    if (m_elementList)
+        m_elementList->scheduleRefresh();
 }
 
 namespace {

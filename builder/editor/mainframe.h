@@ -20,6 +20,7 @@ class QToolBar;
 
 namespace brevix {
 
+class ElementListDock;
 class StructureP;
 
 // The editor's main window (objectName "MainFrm"): page editor windows in a multiple-document
@@ -114,6 +115,8 @@ public:
     void tick();
     // Enables the commands that follow the active editor's selection.
     void updateSelectionCommands();
+    // The overview of the active page's elements (View menu).
+    ElementListDock *elementList() const { return m_elementList; }
 
 signals:
     // No project on the command line or clipboard: the start screen may show.
@@ -157,6 +160,8 @@ private:
     void setUpRecentProjectsMenu(QMenu *menu);
     void fillRecentProjectsMenu();
     void rememberRecentProject(const QString &path);
+    void setUpElementList();
+    void refreshElementList();
     void wireDesktopProgram(const char *name, const QStringList &candidates, const Message &what);
 
     EditorSession &m_session;
@@ -175,6 +180,7 @@ private:
     QMenu *m_pageNodeMenu = nullptr;
     QMenu *m_recentProjectsMenu = nullptr;
     QMenu *m_windowNodeMenu = nullptr;
+    ElementListDock *m_elementList = nullptr;
     QStringList m_pageJumpList;
     bool m_projectLoaded = false;
     bool m_saveAs = false;

@@ -84,7 +84,8 @@ const std::vector<MenuEntry> &menuTable()
           {ActionId::ViewStandardBar, "标准工具栏(&T)", "Standard Toolbar(&T)", "", ""},
           {ActionId::ViewDesignBar, "设计部件(&D)", "Design Elements(&D)", "", ""},
           {ActionId::ViewFunctionBar, "编辑工具(&E)", "Edit Tools(&E)", "", ""},
-          {ActionId::ViewStatusBar, "状态栏(&S)", "Status Bar(&S)", "", ""}}},
+          {ActionId::ViewStatusBar, "状态栏(&S)", "Status Bar(&S)", "", ""},
+          {ActionId::ViewElementList, "元件列表(&L)", "Element List(&L)", "", ""}}},
         {"ToolsMenu",
          "工具(&T)",
          "Tools(&T)",
@@ -158,6 +159,7 @@ const std::vector<MenuEntry> &menuTable()
          true,
          {{ActionId::PersonalShowGrid, "显示格栅(&S)", "Show Grid(&S)", "", "显示格栅"},
           {ActionId::PersonalGridProperties, "格栅属性(&G)", "Grid Properties(&G)", "", ""},
+          {ActionId::PersonalSnapToGrid, "对齐格栅(&A)", "Snap to Grid(&A)", "", "对齐格栅"},
           {ActionId::PersonalFontOptimisation, "字体优化(&F)", "Font Optimisation(&F)", "", ""}}},
         {"WindowMenu",
          "窗口(&W)",
@@ -273,7 +275,8 @@ void MainFrame::buildMenus()
     }
     for (const char *name :
          {ActionId::ViewStandardBar, ActionId::ViewDesignBar, ActionId::ViewFunctionBar,
-          ActionId::ViewStatusBar, ActionId::PersonalShowGrid, ActionId::PersonalFontOptimisation})
+          ActionId::ViewStatusBar, ActionId::ViewElementList, ActionId::PersonalShowGrid,
+          ActionId::PersonalSnapToGrid, ActionId::PersonalFontOptimisation})
         action(name)->setCheckable(true);
     action(ActionId::ViewStatusBar)->setChecked(true);
     for (ElementKind kind : ActionId::kToolKinds)
@@ -348,6 +351,7 @@ void MainFrame::buildToolBars()
                               ActionId::AppDownload,
                               "-",
                               ActionId::PersonalShowGrid,
+                              ActionId::PersonalSnapToGrid,
                               ActionId::BitOff,
                               ActionId::BitOn,
                               ActionId::ViewUsagePreview,

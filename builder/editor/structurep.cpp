@@ -174,6 +174,9 @@ void StructureP::selectSlot(int slot)
         return;
     m_area = {};
     m_session.project.currentSlot = slot;
+    // A red mark (show an element) belongs to the element it was put on.
+    if (m_markedSlot != slot)
+        m_markedSlot = -1;
     showHandlesFor(slot);
     emit statusMessage(0, selectionStatusText(r, slot, m_session.language()));
     emit selectionChanged();

@@ -2,6 +2,10 @@ if(TARGET builderapp)
     brevix_add_qtest(editor_gui_tests
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/editorguitest.cpp
         LIBS builderapp)
+    brevix_add_qtest(editor_comfort_tests
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/editorcomforttest.cpp
+        LIBS builderapp)
+    add_dependencies(editor_comfort_tests brevix_language_files)
     brevix_add_qtest(editor_pagedialogs_tests
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/pagedialogsguitest.cpp
         LIBS builderapp)

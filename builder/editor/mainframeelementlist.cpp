@@ -1,0 +1,51 @@
+// The element list dock of the main window: which page it shows and what its clicks do.
+#include "builder/editor/actionids.h"
+#include "builder/editor/elementlistdock.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/structurep.h"
+
+namespace brevix {
+
+void MainFrame::setUpElementList()
+{
+    m_elementList = new ElementListDock(m_session, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_elementList);
+    // Hidden until asked for, so the page windows keep the room they have always had.
+    m_elementList->hide();
+    QAction *toggle = action(ActionId::ViewElementList);
+    connect(toggle, &QAction::toggled, m_elementList, &QDockWidget::setVisible);
+    connect(m_elementList, &QDockWidget::visibilityChanged, toggle, [this, toggle] {
+        // visibilityChanged also reports a dock covered by a tab; the check follows the request.
+        toggle->setChecked(!m_elementList->isHidden());
+    });
+    connect(m_elementList, &ElementListDock::refreshWanted, this, &MainFrame::refreshElementList);
+    connect(&m_session, &EditorSession::edited, m_elementList, &ElementListDock::scheduleRefresh);
+    connect(m_elementList, &ElementListDock::slotClicked, this, [this](int slot) {
+        StructureP *editor = activeEditor();
+        if (!editor || editor->page() != m_elementList->page())
+            return;
+        editor->clearSelection();
+        editor->selectSlot(slot);
+        editor->markSlot(slot);
+    });
+    connect(m_elementList, &ElementListDock::slotDoubleClicked, this, [this](int slot) {
+        StructureP *editor = activeEditor();
+        if (editor && editor->page() == m_elementList->page())
+            editor->openProperties(slot);
+    });
+}
+
+void MainFrame::refreshElementList()
+{
+    if (m_elementList->isHidden())
+        return;
+    StructureP *editor = activeEditor();
+    if (!editor) {
+        m_elementList->showPage(0, -1);
+        return;
+    }
+    m_elementList->showPage(editor->page(),
+                            editor->hasSingleSelection() ? project().currentSlot : -1);
+}
+
+} // namespace brevix

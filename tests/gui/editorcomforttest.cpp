@@ -1,0 +1,190 @@
+// The editor's comfort features on a real main window: the element list, snapping to the grid
+// and the settings that keep them.
+#include "builder/editor/actionids.h"
+#include "builder/editor/elementlistdock.h"
+#include "builder/editor/mainframe.h"
+#include "builder/editor/pagecanvas.h"
+#include "builder/editor/structurep.h"
+#include "builder/tools/tooldevices.h"
+#include "core/editing/geometry.h"
+#include "tests/support/tempfolder.h"
+
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+using namespace brevix;
+
+class EditorComfortTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempFolder> temp;
+    std::unique_ptr<EditorSession> session;
+    std::unique_ptr<MainFrame> frame;
+    int dialogsOpened = 0;
+
+    StructureP *editor() { return frame->activeEditor(); }
+    PageRecord &page() { return session->project.record(editor()->page()); }
+    ElementListDock *list() { return frame->elementList(); }
+    int place(int kind, QPoint at)
+    {
+        session->project.selectedTool = unsigned(kind);
+        const auto slot = editor()->PlacedOrgan(at);
+        return slot ? *slot : -1;
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        QWidget *canvas = editor()->canvas();
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    // The list's rows as slot and page position, for comparing with the record.
+    QList<std::pair<int, QPoint>> listed()
+    {
+        QList<std::pair<int, QPoint>> out;
+        for (const ElementListRow &r : list()->rows())
+            out.append({r.slot, r.rect.topLeft()});
+        return out;
+    }
+    QList<std::pair<int, QPoint>> recorded()
+    {
+        QList<std::pair<int, QPoint>> out;
+        const PageRecord &r = page();
+        for (int s = 0; s < kSlotCount; ++s)
+            if (r.Kind[s] != 0)
+                out.append({s, QPoint(r.Left[s] - kCanvasMargin, r.Top[s] - kCanvasMargin)});
+        return out;
+    }
+    QString cell(int row, int column) { return list()->table()->item(row, column)->text(); }
+
+private slots:
+    void init()
+    {
+        temp = std::make_unique<TempFolder>();
+        session = std::make_unique<EditorSession>(WorkFolder(temp->file(QStringLiteral("work"))));
+        frame = std::make_unique<MainFrame>(*session);
+        dialogsOpened = 0;
+        for (int kind = 1; kind <= 40; ++kind)
+            session->dialogs.add(kind, [this](QWidget *, Project &, int, int) {
+                ++dialogsOpened;
+                return false;
+            });
+        frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
+        frame->show();
+        frame->New();
+        QVERIFY(frame->projectLoaded());
+        QVERIFY(editor());
+    }
+    void cleanup()
+    {
+        frame.reset();
+        session.reset();
+        temp.reset();
+    }
+
+    void elementListIsAViewToggleAndHiddenAtFirst()
+    {
+        QAction *toggle = frame->action(ActionId::ViewElementList);
+        QVERIFY(toggle->isCheckable());
+        QVERIFY(!toggle->isChecked());
+        QVERIFY(list()->isHidden());
+        toggle->trigger();
+        QVERIFY(list()->isVisible());
+        toggle->trigger();
+        QVERIFY(list()->isHidden());
+    }
+
+    void elementListFollowsEveryEdit()
+    {
+        frame->action(ActionId::ViewElementList)->trigger();
+        QTRY_COMPARE(list()->page(), 1);
+        QVERIFY(list()->rows().empty());
+
+        // Placement.
+        const int reg = place(2, QPoint(40, 40));
+        const int lamp = place(3, QPoint(200, 120));
+        QVERIFY(reg >= 0 && lamp >= 0);
+        QTRY_COMPARE(listed(), recorded());
+        QCOMPARE(list()->rows().size(), size_t(2));
+
+        // A drag with the mouse.
+        drag(QPoint(45, 45), QPoint(85, 65));
+        QCOMPARE(page().Left[reg], 80);
+        QTRY_COMPARE(listed(), recorded());
+
+        // An arrow key step (no selection change, only the undo step).
+        editor()->selectSlot(lamp);
+        editor()->PcKeyDown(Qt::Key_Right, Qt::NoModifier);
+        QTRY_COMPARE(listed(), recorded());
+
+        // Delete, then undo brings it back.
+        editor()->PcKeyDown(Qt::Key_Delete, Qt::NoModifier);
+        QTRY_COMPARE(list()->rows().size(), size_t(1));
+        frame->undo();
+        QTRY_COMPARE(list()->rows().size(), size_t(2));
+        QTRY_COMPARE(listed(), recorded());
+    }
+
+    void elementListFollowsThePageAndTheLanguage()
+    {
+        frame->action(ActionId::ViewElementList)->trigger();
+        place(2, QPoint(40, 40));
+        QTRY_COMPARE(list()->rows().size(), size_t(1));
+        QCOMPARE(cell(0, 1), QStringLiteral("寄存器"));
+        QCOMPARE(list()->table()->horizontalHeaderItem(0)->text(), QStringLiteral("序号"));
+
+        frame->action(ActionId::LanguageEnglish)->trigger();
+        QTRY_COMPARE(cell(0, 1), QStringLiteral("Register"));
+        QCOMPARE(list()->table()->horizontalHeaderItem(0)->text(), QStringLiteral("Slot"));
+        QCOMPARE(list()->windowTitle(), QStringLiteral("Element List"));
+
+        // Another page: its own (empty) list; back to page 1: its element again.
+        session->project.createPage(2, QByteArrayLiteral("Second"));
+        frame->PageCountRefresh();
+        frame->openPageEditor(2);
+        QTRY_COMPARE(list()->page(), 2);
+        QVERIFY(list()->rows().empty());
+        frame->mdiArea()->setActiveSubWindow(frame->mdiArea()->subWindowList().first());
+        QTRY_COMPARE(list()->page(), 1);
+        QCOMPARE(list()->rows().size(), size_t(1));
+    }
+
+    void clickSelectsAndDoubleClickOpensTheDialog()
+    {
+        frame->action(ActionId::ViewElementList)->trigger();
+        const int first = place(2, QPoint(40, 40));
+        const int second = place(1, QPoint(200, 100));
+        editor()->clearSelection();
+        QTRY_COMPARE(list()->rows().size(), size_t(2));
+        const int before = dialogsOpened;
+
+        QTableWidget *table = list()->table();
+        const QRect row0 = table->visualItemRect(table->item(0, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row0.center());
+        QVERIFY(editor()->hasSingleSelection());
+        QCOMPARE(session->project.currentSlot, list()->rows()[0].slot);
+        QCOMPARE(editor()->markedSlot(), list()->rows()[0].slot);
+        QCOMPARE(dialogsOpened, before);
+
+        const QRect row1 = table->visualItemRect(table->item(1, 0));
+        // A double-click as the platform delivers it: press, release, then the double-click.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
+        QCOMPARE(dialogsOpened, before + 1);
+        QCOMPARE(session->project.currentSlot, list()->rows()[1].slot);
+        QVERIFY((first == list()->rows()[0].slot && second == list()->rows()[1].slot) ||
+                (second == list()->rows()[0].slot && first == list()->rows()[1].slot));
+        // The red mark went to the element clicked last.
+        QCOMPARE(editor()->markedSlot(), list()->rows()[1].slot);
+    }
+};
+
+QTEST_MAIN(EditorComfortTest)
+#include "editorcomforttest.moc"
