@@ -17,6 +17,7 @@ namespace {
 const QString kSection = QStringLiteral("configure/");
 // A section of its own, so the keys older versions know stay exactly as they were.
 const QString kRecentProjectsKey = QStringLiteral("recent/Projects");
+const QString kSnapToGridKey = QStringLiteral("editor/SnapToGrid");
 
 int gridStep(const QSettings &ini, const char *key, int fallback)
 {
@@ -45,6 +46,7 @@ BuilderSettings BuilderSettings::read(const QString &path)
         ini.value(kSection + QStringLiteral("LastFileOpenItem"), QString()).toString();
     s.recentProjects = ini.value(kRecentProjectsKey).toStringList().mid(0, kRecentProjectCount);
     s.recentProjects.removeAll(QString());
+    s.snapToGrid = ini.value(kSnapToGridKey, false).toBool();
     return s;
 }
 
@@ -85,6 +87,7 @@ Result BuilderSettings::write(const QString &path, Language language) const
             ini.remove(kRecentProjectsKey);
         else
             ini.setValue(kRecentProjectsKey, recentProjects);
+        ini.setValue(kSnapToGridKey, snapToGrid);
         ini.sync();
         if (ini.status() != QSettings::NoError)
             return Result::failure(writeFailedMessage(path, EIO));

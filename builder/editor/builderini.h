@@ -24,6 +24,7 @@ struct BuilderSettings
     SaveBackupSettings saveBackup;                  // "AutoSavBakFun", ..Interval, "AutoTempBakFun"
     QString lastFileOpenItem = QStringLiteral("最近文件"); // "LastFileOpenItem"
     QStringList recentProjects; // section "recent", "Projects": newest first, at most ten
+    bool snapToGrid = false;    // section "editor", "SnapToGrid": moves and sizes snap to the grid
 
     // Reads path; a missing file gives the defaults above, a missing key its own default.
     static BuilderSettings read(const QString &path);

@@ -116,6 +116,7 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
                 e->StructureGridding();
     });
     on(ActionId::PersonalGridProperties, [this] { gridDialog(); });
+    on(ActionId::PersonalSnapToGrid, [this](bool v) { m_session.settings.snapToGrid = v; });
     on(ActionId::PersonalFontOptimisation, [this](bool v) {
         m_session.settings.fontOptimisation = v;
         // Every open page shows its texts the new way, not only the active one.
@@ -237,6 +238,7 @@ void MainFrame::applySettings()
     action(m_session.chinese() ? ActionId::LanguageChinese : ActionId::LanguageEnglish)
         ->setChecked(true);
     action(ActionId::PersonalShowGrid)->setChecked(s.showGrid);
+    action(ActionId::PersonalSnapToGrid)->setChecked(s.snapToGrid);
     action(ActionId::PersonalFontOptimisation)->setChecked(s.fontOptimisation);
     QAction *recent = action(ActionId::FileRecent);
     const QString recentPath = pathFromRecentItem(s.lastFileOpenItem);
@@ -262,7 +264,7 @@ void MainFrame::setProjectLoaded(bool loaded)
     for (const char *name :
          {ActionId::FileSave, ActionId::FileSaveAs, ActionId::FilePrint,
           ActionId::FileExportPicture, ActionId::ToolsNewPage, ActionId::EditCopyPage,
-          ActionId::ToolsDeletePage, ActionId::PersonalShowGrid})
+          ActionId::ToolsDeletePage, ActionId::PersonalShowGrid, ActionId::PersonalSnapToGrid})
         action(name)->setEnabled(loaded);
     action(ActionId::FileSave)->setEnabled(loaded && m_session.modified());
     action(ActionId::ToolsPageAttributes)

@@ -144,15 +144,15 @@ std::optional<int> StructureP::PlacedOrgan(QPoint pos)
     }
     project.currentSlot = *slot;
     // A click in the margin or near an edge still puts the whole element on the page.
-    const QPoint at =
-        placementPosition(pos, placementSize(kind, project.settings().LongA[51]), m_pageSize);
+    const QPoint at = placementPosition(
+        snapped(pos), placementSize(kind, project.settings().LongA[51]), m_pageSize);
     writePlacementDefaults(project, m_page, *slot, kind, at.x(), at.y());
     OrganRepaint(*slot);
     selectSlot(*slot);
     if (m_session.dialogs.open(this, project, m_page, *slot))
         OrganRepaint(*slot);
     showHandlesFor(*slot);
-    if (at != pos)
+    if (at != snapped(pos))
         emit statusMessage(0, m_session.text(keptOnPageMessage()));
     m_session.EditFileBackup();
     m_canvas->setFocus();

@@ -116,6 +116,10 @@ private:
     // A right-click makes the element under the pointer the current one, as a press does.
     void rightPress(QPoint pos);
     bool inArea(int slot) const;
+    // pos on the nearest grid dot when snapping is on, else pos itself.
+    QPoint snapped(QPoint pos) const;
+    // A dragged handle moved so that the edge it drags lies on the grid, when snapping is on.
+    QPoint snappedHandle(QPoint handleTopLeft) const;
 
     int slotAt(QPoint pos) const;
     std::optional<Handle> handleAt(QPoint pos) const;

@@ -3,6 +3,7 @@
 #include "builder/editor/pagecanvas.h"
 #include "builder/editor/structurep.h"
 #include "core/editing/placement.h"
+#include "core/editing/snap.h"
 #include "core/editing/statustext.h"
 
 #include <QApplication>
@@ -94,6 +95,23 @@ void StructureP::canvasPress(QMouseEvent *event)
     }
 }
 
+QPoint StructureP::snapped(QPoint pos) const
+{
+    const BuilderSettings &s = m_session.settings;
+    return s.snapToGrid ? snapPoint(pos, gridPitchFromDialog(s.gridX, s.gridY)) : pos;
+}
+
+QPoint StructureP::snappedHandle(QPoint handleTopLeft) const
+{
+    const BuilderSettings &s = m_session.settings;
+    if (!s.snapToGrid)
+        return handleTopLeft;
+    // Kept inside the page like any handle position.
+    return clampMove(QRect(snapHandle(handleTopLeft, gridPitchFromDialog(s.gridX, s.gridY)),
+                           QSize(kHandleSize, kHandleSize)),
+                     m_pageSize);
+}
+
 bool StructureP::inArea(int slot) const
 {
     return std::find(m_area.members.begin(), m_area.members.end(), slot) != m_area.members.end();
@@ -130,7 +148,7 @@ void StructureP::canvasMove(QMouseEvent *event)
     PageRecord &r = project.record(m_page);
     if (project.selectedTool != 0) {
         m_preview = placementPosition(
-            pos, placementSize(int(project.selectedTool), project.settings().LongA[51]),
+            snapped(pos), placementSize(int(project.selectedTool), project.settings().LongA[51]),
             m_pageSize);
         m_canvas->setCursor(Qt::CrossCursor);
         m_canvas->update();
@@ -152,7 +170,9 @@ void StructureP::canvasMove(QMouseEvent *event)
         return;
     case Drag::Move: {
         const int slot = project.currentSlot;
-        const QPoint to = clampMove(m_dragStartRect.translated(delta), m_pageSize);
+        const QRect moved = m_dragStartRect.translated(delta);
+        const QPoint to =
+            clampMove(moved.translated(snapped(moved.topLeft()) - moved.topLeft()), m_pageSize);
         if (to == QPoint(r.Left[slot], r.Top[slot]))
             return;
         r.Left[slot] = std::uint16_t(to.x());
@@ -163,7 +183,9 @@ void StructureP::canvasMove(QMouseEvent *event)
         return;
     }
     case Drag::GroupMove: {
-        const QPoint to = clampMove(m_dragStartRect.translated(delta), m_pageSize);
+        const QRect moved = m_dragStartRect.translated(delta);
+        const QPoint to =
+            clampMove(moved.translated(snapped(moved.topLeft()) - moved.topLeft()), m_pageSize);
         const QPoint step = to - m_area.frame.topLeft();
         if (step.isNull())
             return;
@@ -174,7 +196,8 @@ void StructureP::canvasMove(QMouseEvent *event)
     }
     case Drag::Resize: {
         const int slot = project.currentSlot;
-        const QPoint handle = clampMove(m_dragStartRect.translated(delta), m_pageSize);
+        const QPoint handle =
+            snappedHandle(clampMove(m_dragStartRect.translated(delta), m_pageSize));
         const ElementGeometry before{r.Left[slot], r.Top[slot], r.Width[slot], r.Height[slot],
                                      r.ByteC[slot]};
         const ElementGeometry after = resizeByHandle(m_dragHandle, handle, before, r.Kind[slot]);

@@ -184,6 +184,83 @@ private slots:
         // The red mark went to the element clicked last.
         QCOMPARE(editor()->markedSlot(), list()->rows()[1].slot);
     }
+
+    void snappingIsOffByDefaultAndMovesFreely()
+    {
+        QVERIFY(!session->settings.snapToGrid);
+        QVERIFY(!frame->action(ActionId::PersonalSnapToGrid)->isChecked());
+        const int slot = place(2, QPoint(40, 40));
+        QCOMPARE(QPoint(page().Left[slot], page().Top[slot]), QPoint(40, 40));
+        drag(QPoint(45, 45), QPoint(58, 52));
+        QCOMPARE(QPoint(page().Left[slot], page().Top[slot]), QPoint(53, 47));
+    }
+
+    void snappingPutsPlacementMovesAndResizesOnTheGrid()
+    {
+        // Grid dialog X 16, Y 32: dots every 32 pixels across and every 16 down.
+        session->settings.gridX = 16;
+        session->settings.gridY = 32;
+        frame->action(ActionId::PersonalSnapToGrid)->trigger();
+        QVERIFY(session->settings.snapToGrid);
+        auto onGrid = [this](int slot) {
+            return (page().Left[slot] - kCanvasMargin) % 32 == 0 &&
+                   (page().Top[slot] - kCanvasMargin) % 16 == 0;
+        };
+
+        const int slot = place(2, QPoint(40, 40)); // page (35, 35) -> dot (32, 32)
+        QCOMPARE(QPoint(page().Left[slot], page().Top[slot]), QPoint(37, 37));
+
+        drag(QPoint(45, 45), QPoint(75, 55)); // top-left to page (62, 42) -> dot (64, 48)
+        QCOMPARE(QPoint(page().Left[slot], page().Top[slot]), QPoint(69, 53));
+        QVERIFY(onGrid(slot));
+
+        // Bottom-right handle: the right and bottom edges land on grid lines.
+        const QRect before = slotRect(page(), slot);
+        const QPoint handle = before.bottomRight() - QPoint(2, 2) + QPoint(1, 1);
+        drag(handle, handle + QPoint(37, 21));
+        QCOMPARE(page().Left[slot], before.left());
+        QVERIFY2(page().Width[slot] % 32 == 0, qPrintable(QString::number(page().Width[slot])));
+        QVERIFY2(page().Height[slot] % 16 == 0, qPrintable(QString::number(page().Height[slot])));
+        QVERIFY(page().Width[slot] > before.width());
+
+        // Arrow keys keep their 2-pixel step.
+        editor()->selectSlot(slot);
+        const int left = page().Left[slot];
+        editor()->PcKeyDown(Qt::Key_Right, Qt::NoModifier);
+        QCOMPARE(page().Left[slot], left + 2);
+
+        // Off again: moves are free.
+        frame->action(ActionId::PersonalSnapToGrid)->trigger();
+        const QPoint at(page().Left[slot] + 3, page().Top[slot] + 3);
+        drag(at, at + QPoint(5, 3));
+        QCOMPARE(page().Left[slot], left + 2 + 5);
+    }
+
+    void snapSettingIsKeptInItsOwnKey()
+    {
+        const QString path = frame->settingsPath();
+        // A file from before the key: the other keys read as before, snapping off.
+        {
+            QSettings old(path, QSettings::IniFormat);
+            old.setValue(QStringLiteral("configure/GriX"), 24);
+            old.setValue(QStringLiteral("configure/N2"), false);
+        }
+        BuilderSettings read = BuilderSettings::read(path);
+        QCOMPARE(read.gridX, 24);
+        QVERIFY(!read.showGrid);
+        QVERIFY(!read.snapToGrid);
+
+        session->settings = read;
+        QVERIFY(!frame->action(ActionId::PersonalSnapToGrid)->isChecked());
+        frame->action(ActionId::PersonalSnapToGrid)->trigger();
+        QVERIFY(session->settings.snapToGrid);
+        frame->writeSettings();
+        QSettings written(path, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("editor/SnapToGrid")).toBool(), true);
+        QCOMPARE(written.value(QStringLiteral("configure/GriX")).toInt(), 24);
+        QVERIFY(!written.contains(QStringLiteral("configure/SnapToGrid")));
+        QVERIFY(BuilderSettings::read(path).snapToGrid);
+    }
 };
 
 QTEST_MAIN(EditorComfortTest)
