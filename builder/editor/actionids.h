@@ -32,6 +32,9 @@
     X(ViewFunctionBar)                                                                             \
     X(ViewStatusBar)                                                                               \
     X(ViewElementList)                                                                             \
+    X(ViewZoomIn)                                                                                  \
+    X(ViewZoomOut)                                                                                 \
+    X(ViewZoom100)                                                                                 \
     X(ToolsNewPage)                                                                                \
     X(ToolsPageAttributes)                                                                         \
     X(ToolsDeletePage)                                                                             \

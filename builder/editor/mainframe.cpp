@@ -195,6 +195,7 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     });
 
     setUpElementList();
+    setUpZoom();
     applySettings();
     setProjectLoaded(false);
     updateSelectionCommands();
@@ -350,6 +351,10 @@ void MainFrame::wireEditor(StructureP *editor)
 {
     connect(editor, &StructureP::selectionChanged, this, &MainFrame::updateSelectionCommands);
     connect(editor, &StructureP::statusMessage, this, &MainFrame::setStatusText);
+    connect(editor, &StructureP::zoomChanged, this, [this, editor] {
+        if (editor == activeEditor())
+            showZoomOf(editor);
+    });
     connect(editor, &StructureP::pageAttributesRequested, this, &MainFrame::pageAttributes);
     connect(editor, &StructureP::pagePasteRequested, this, &MainFrame::paste);
     connect(editor, &StructureP::cutRequested, this, &MainFrame::cut);
@@ -388,6 +393,7 @@ void MainFrame::onSubWindowActivated(QMdiSubWindow *window)
     if (!editor)
         return;
     editor->activate();
+    showZoomOf(editor);
     // Only the active page shows a selection.
     for (QMdiSubWindow *w : m_mdi->subWindowList()) {
         auto *other = qobject_cast<StructureP *>(w->widget());

@@ -161,6 +161,9 @@ private:
     void fillRecentProjectsMenu();
     void rememberRecentProject(const QString &path);
     void setUpElementList();
+    void setUpZoom();
+    // The standard bar's scale box shows the active page window's zoom.
+    void showZoomOf(StructureP *editor);
     void refreshElementList();
     void wireDesktopProgram(const char *name, const QStringList &candidates, const Message &what);
 

@@ -85,7 +85,11 @@ const std::vector<MenuEntry> &menuTable()
           {ActionId::ViewDesignBar, "设计部件(&D)", "Design Elements(&D)", "", ""},
           {ActionId::ViewFunctionBar, "编辑工具(&E)", "Edit Tools(&E)", "", ""},
           {ActionId::ViewStatusBar, "状态栏(&S)", "Status Bar(&S)", "", ""},
-          {ActionId::ViewElementList, "元件列表(&L)", "Element List(&L)", "", ""}}},
+          {ActionId::ViewElementList, "元件列表(&L)", "Element List(&L)", "", ""},
+          {"-", "", "", "", ""},
+          {ActionId::ViewZoomIn, "放大(&I)", "Zoom In(&I)", "Ctrl++", ""},
+          {ActionId::ViewZoomOut, "缩小(&O)", "Zoom Out(&O)", "Ctrl+-", ""},
+          {ActionId::ViewZoom100, "实际大小(&A)", "Actual Size(&A)", "Ctrl+0", ""}}},
         {"ToolsMenu",
          "工具(&T)",
          "Tools(&T)",
@@ -365,7 +369,8 @@ void MainFrame::buildToolBars()
     auto *scale = new QComboBox(standard);
     scale->setObjectName(QStringLiteral("PreviewScale"));
     scale->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
-                     QStringLiteral("150%"), QStringLiteral("200%")});
+                     QStringLiteral("150%"), QStringLiteral("200%"), QStringLiteral("300%"),
+                     QStringLiteral("400%")});
     scale->setCurrentIndex(2);
     scale->setEnabled(false); // used by the usage preview, which is not built yet
     standard->addWidget(scale);

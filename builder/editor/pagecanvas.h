@@ -23,9 +23,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    // A pointer position on the canvas in the editor's coordinates.
+    QPoint toEditor(QPointF pos) const;
+    template <typename Handler> void forward(QMouseEvent *event, Handler handler);
+
     StructureP &m_editor;
 };
 

@@ -7,12 +7,14 @@
 #include "core/editing/newpage.h"
 #include "core/editing/placement.h"
 #include "core/editing/statustext.h"
+#include "core/editing/zoom.h"
 #include "core/render/panelcolors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace brevix {
@@ -58,8 +60,27 @@ void StructureP::setPage(int page)
 
 void StructureP::updateCanvasSize()
 {
-    m_canvas->setFixedSize(m_pageSize.width() + 2 * kCanvasMargin,
-                           m_pageSize.height() + 2 * kCanvasMargin);
+    m_canvas->setFixedSize(zoomedSize(
+        QSize(m_pageSize.width() + 2 * kCanvasMargin, m_pageSize.height() + 2 * kCanvasMargin),
+        m_zoom));
+}
+
+void StructureP::setZoom(int percent)
+{
+    percent = boundZoom(percent);
+    if (percent == m_zoom)
+        return;
+    // The page point in the middle of the view stays there.
+    const QSize view = m_scroll->viewport()->size();
+    const QPointF centre = QPointF(m_scroll->horizontalScrollBar()->value() + view.width() / 2.0,
+                                   m_scroll->verticalScrollBar()->value() + view.height() / 2.0) *
+                           (double(percent) / m_zoom);
+    m_zoom = percent;
+    updateCanvasSize();
+    m_scroll->horizontalScrollBar()->setValue(int(centre.x() - view.width() / 2.0));
+    m_scroll->verticalScrollBar()->setValue(int(centre.y() - view.height() / 2.0));
+    m_canvas->update();
+    emit zoomChanged(m_zoom);
 }
 
 void StructureP::activate()

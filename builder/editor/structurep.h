@@ -31,6 +31,11 @@ public:
     QSize pageSize() const { return m_pageSize; }
     PageCanvas *canvas() const { return m_canvas; }
 
+    // Zoom in percent (25..400). Every editing rule works on page pixels at every zoom; only the
+    // drawing and the pointer positions are scaled.
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent);
+
     // The page was renumbered (page attributes): the window follows it.
     void setPage(int page);
     // Activation: page size, background, undo baseline, selection cleared.
@@ -92,6 +97,7 @@ signals:
     void statusMessage(int panel, const QString &text);
     // Double-click on the empty page.
     void pageAttributesRequested();
+    void zoomChanged(int percent);
     void pagePasteRequested();
     void cutRequested();
     void copyRequested();
@@ -154,6 +160,7 @@ private:
     bool m_hintVisible = false;
     int m_markedSlot = -1;
     int m_menuSlot = -1;
+    int m_zoom = 100;
 
     QMenu *m_elementMenu = nullptr;
     QMenu *m_pageMenu = nullptr;

@@ -9,12 +9,16 @@
 #include "core/editing/geometry.h"
 #include "tests/support/tempfolder.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 using namespace brevix;
@@ -63,6 +67,68 @@ class EditorComfortTest : public QObject
         return out;
     }
     QString cell(int row, int column) { return list()->table()->item(row, column)->text(); }
+
+    // One pass of the editing rules with the mouse at zoom; everything the rules produced, in
+    // page records and texts.
+    struct Outcome
+    {
+        QRect placed, moved, resized, arrowed;
+        std::vector<int> area;
+        QString pointer;
+        bool operator==(const Outcome &) const = default;
+    };
+    // Where an editor point lies on the zoomed canvas, scrolled into view so that the pointer can
+    // reach it.
+    QPoint onCanvas(QPoint editorPos)
+    {
+        const QPoint at = editorPos * editor()->zoom() / 100;
+        editor()->findChild<QScrollArea *>()->ensureVisible(at.x(), at.y(), 60, 60);
+        return at;
+    }
+    void dragCanvas(QPoint from, QPoint to)
+    {
+        QWidget *canvas = editor()->canvas();
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, onCanvas(from));
+        QTest::mouseMove(canvas, onCanvas((from + to) / 2));
+        QTest::mouseMove(canvas, onCanvas(to));
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, onCanvas(to));
+    }
+    Outcome editAt(int zoom)
+    {
+        for (int s = 0; s < kSlotCount; ++s)
+            page().Kind[s] = 0;
+        editor()->PageRefresh();
+        editor()->clearSelection();
+        editor()->setZoom(zoom);
+        Outcome out;
+        QWidget *canvas = editor()->canvas();
+        // Placement where the pointer clicks.
+        session->project.selectedTool = 2;
+        QTest::mouseMove(canvas, onCanvas(QPoint(40, 40)));
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, onCanvas(QPoint(40, 40)));
+        const int slot = session->project.currentSlot;
+        out.placed = slotRect(page(), slot);
+        // Move by dragging the element.
+        dragCanvas(QPoint(50, 50), QPoint(110, 80));
+        out.moved = slotRect(page(), slot);
+        // Resize with the bottom-right handle (its box starts at right - 3, bottom - 3).
+        const QPoint handle =
+            out.moved.topLeft() + QPoint(out.moved.width() - 2, out.moved.height() - 2);
+        dragCanvas(handle, handle + QPoint(30, 16));
+        out.resized = slotRect(page(), slot);
+        // An area drag around the element selects it.
+        editor()->clearSelection();
+        dragCanvas(QPoint(20, 20), out.resized.bottomRight() + QPoint(10, 10));
+        out.area = editor()->areaSelection().members;
+        // An arrow step.
+        editor()->selectSlot(slot);
+        editor()->PcKeyDown(Qt::Key_Down, Qt::NoModifier);
+        out.arrowed = slotRect(page(), slot);
+        // The status bar names page coordinates.
+        QTest::mouseMove(canvas, onCanvas(QPoint(300, 200)));
+        out.pointer = frame->statusPanel(3)->text();
+        return out;
+    }
 
 private slots:
     void init()
@@ -260,6 +326,73 @@ private slots:
         QCOMPARE(written.value(QStringLiteral("configure/GriX")).toInt(), 24);
         QVERIFY(!written.contains(QStringLiteral("configure/SnapToGrid")));
         QVERIFY(BuilderSettings::read(path).snapToGrid);
+    }
+
+    void editingRulesGiveTheSamePageCoordinatesAtEveryZoom()
+    {
+        const Outcome actual = editAt(100);
+        // What the rules give at 100 %, worked out by hand.
+        QCOMPARE(actual.placed, QRect(40, 40, 60, 26));
+        QCOMPARE(actual.moved, QRect(100, 70, 60, 26));
+        QCOMPARE(actual.resized, QRect(100, 70, 88, 40)); // width 187 - 100 + 2, down to even
+        QCOMPARE(actual.area, std::vector<int>{session->project.currentSlot});
+        QCOMPARE(actual.arrowed, QRect(100, 72, 88, 40));
+        QCOMPARE(actual.pointer, QStringLiteral(" X: 295  Y: 195"));
+        for (int zoom : {50, 200, 400, 100}) {
+            const Outcome at = editAt(zoom);
+            QVERIFY2(at == actual, qPrintable(QStringLiteral("at %1 %").arg(zoom)));
+        }
+    }
+
+    void zoomCommandsStepAndStayInRange()
+    {
+        QComboBox *box = frame->findChild<QComboBox *>(QStringLiteral("PreviewScale"));
+        QVERIFY(box);
+        QCOMPARE(editor()->zoom(), 100);
+        const QSize atFull = editor()->canvas()->size();
+        frame->action(ActionId::ViewZoomIn)->trigger();
+        QCOMPARE(editor()->zoom(), 150);
+        QCOMPARE(box->currentText(), QStringLiteral("150%"));
+        for (int i = 0; i < 6; ++i)
+            frame->action(ActionId::ViewZoomIn)->trigger();
+        QCOMPARE(editor()->zoom(), 400);
+        QCOMPARE(editor()->canvas()->size(), atFull * 4);
+        frame->action(ActionId::ViewZoom100)->trigger();
+        QCOMPARE(editor()->zoom(), 100);
+        QCOMPARE(editor()->canvas()->size(), atFull);
+        for (int i = 0; i < 6; ++i)
+            frame->action(ActionId::ViewZoomOut)->trigger();
+        QCOMPARE(editor()->zoom(), 25);
+        // The box sets the active page's zoom.
+        box->setCurrentIndex(box->findText(QStringLiteral("200%")));
+        QCOMPARE(editor()->zoom(), 200);
+        // Ctrl+wheel zooms, a plain wheel does not.
+        QWheelEvent up(QPointF(50, 50), editor()->canvas()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                       QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor()->canvas(), &up);
+        QCOMPARE(editor()->zoom(), 300);
+        QWheelEvent plain(QPointF(50, 50), editor()->canvas()->mapToGlobal(QPointF(50, 50)),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor()->canvas(), &plain);
+        QCOMPARE(editor()->zoom(), 300);
+    }
+
+    void zoomedDrawingScalesWholePixels()
+    {
+        place(3, QPoint(40, 40));
+        place(27, QPoint(120, 60));
+        editor()->clearSelection();
+        const QImage full = editor()->canvas()->grab().toImage();
+        editor()->setZoom(200);
+        const QImage twice = editor()->canvas()->grab().toImage();
+        QCOMPARE(twice.size(), full.size() * 2);
+        // Every page pixel becomes a 2 x 2 block of the same colour: no smoothing.
+        for (int y = 30; y < 120; y += 3)
+            for (int x = 30; x < 180; x += 3)
+                for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    QVERIFY2(twice.pixel(2 * x + d.x(), 2 * y + d.y()) == full.pixel(x, y),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 };
 

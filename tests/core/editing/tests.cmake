@@ -10,4 +10,5 @@ brevix_add_gtest(editing_tests
         ${CMAKE_CURRENT_LIST_DIR}/pastetest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/placementtest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/snaptest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/zoomtest.cpp
     LIBS Brevix::Core)
