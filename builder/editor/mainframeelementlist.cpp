@@ -27,6 +27,7 @@ void MainFrame::setUpElementList()
         editor->clearSelection();
         editor->selectSlot(slot);
         editor->markSlot(slot);
+        editor->scrollToSlot(slot);
     });
     connect(m_elementList, &ElementListDock::slotDoubleClicked, this, [this](int slot) {
         StructureP *editor = activeEditor();

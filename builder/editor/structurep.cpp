@@ -83,6 +83,16 @@ void StructureP::setZoom(int percent)
     emit zoomChanged(m_zoom);
 }
 
+void StructureP::scrollToSlot(int slot)
+{
+    if (slot < 0 || slot >= kSlotCount)
+        return;
+    const QRect box = slotRect(m_session.project.record(m_page), slot);
+    const QPoint centre = box.center() * m_zoom / 100;
+    m_scroll->ensureVisible(centre.x(), centre.y(), box.width() * m_zoom / 200 + 20,
+                            box.height() * m_zoom / 200 + 20);
+}
+
 void StructureP::activate()
 {
     m_session.project.currentPage = m_page;

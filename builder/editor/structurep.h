@@ -35,6 +35,8 @@ public:
     // drawing and the pointer positions are scaled.
     int zoom() const { return m_zoom; }
     void setZoom(int percent);
+    // Scrolls the element in slot into view.
+    void scrollToSlot(int slot);
 
     // The page was renumbered (page attributes): the window follows it.
     void setPage(int page);

@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -393,6 +394,27 @@ private slots:
                 for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
                     QVERIFY2(twice.pixel(2 * x + d.x(), 2 * y + d.y()) == full.pixel(x, y),
                              qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    void clickInTheListScrollsTheElementIntoView()
+    {
+        frame->action(ActionId::ViewElementList)->trigger();
+        const int far = place(3, QPoint(280, 200));
+        editor()->clearSelection();
+        editor()->setZoom(400);
+        auto *scroll = editor()->findChild<QScrollArea *>();
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+        QTRY_COMPARE(list()->rows().size(), size_t(1));
+        QTableWidget *table = list()->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualItemRect(table->item(0, 0)).center());
+        QCOMPARE(editor()->markedSlot(), far);
+        const QRect onCanvas(slotRect(page(), far).topLeft() * 4, slotRect(page(), far).size() * 4);
+        const QRect visible(
+            QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
+            scroll->viewport()->size());
+        QVERIFY(visible.contains(onCanvas));
     }
 };
 
