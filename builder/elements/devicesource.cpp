@@ -4,6 +4,8 @@
 #include "core/settings/devicedatabase.h"
 #include "core/settings/settingsrules.h"
 
+#include <algorithm>
+
 namespace brevix {
 
 namespace {
@@ -44,6 +46,22 @@ AddressDevices addressDevicesFrom(const DeviceLists &lists)
         devices.bit[link] = tableOf(lists.link[link].bits);
     }
     return devices;
+}
+
+AddressDevices reachableDevices(const AddressDevices &all, int devices, int links)
+{
+    const auto cut = [devices](DeviceTable t) {
+        t.names = t.names.mid(0, devices);
+        t.maxima = t.maxima.mid(0, devices);
+        t.bits = t.bits.mid(0, devices);
+        return t;
+    };
+    AddressDevices reach;
+    for (int link = 0; link < std::clamp(links, 0, 2); ++link) {
+        reach.word[link] = cut(all.word[link]);
+        reach.bit[link] = cut(all.bit[link]);
+    }
+    return reach;
 }
 
 void setAddressDevicesSource(AddressDevicesSource s)

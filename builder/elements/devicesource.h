@@ -12,6 +12,10 @@ struct DeviceLists;
 // The address choosers' view of the working parameters' device lists.
 AddressDevices addressDevicesFrom(const DeviceLists &lists);
 
+// The devices an element's compiled record can name: the first `devices` of each list, on link 1
+// only when links is 1. The choosers then offer nothing the compiler would have to refuse.
+AddressDevices reachableDevices(const AddressDevices &all, int devices, int links);
+
 // Where the address choosers get the device lists of both links for a project: by default the
 // device database for the project's two controller families. Replaceable so the working
 // parameters can hand over their lists and tests can supply fixed ones.

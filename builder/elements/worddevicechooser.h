@@ -44,6 +44,8 @@ public:
 signals:
     // The "?" beside the device list: the device help of link (0 or 1) is wanted.
     void deviceHelpRequested(int link);
+    // The device changed: registers of that device reach up to maximum.
+    void registerLimitChanged(int maximum);
 
 private:
     const InterfaceLanguage &m_language;

@@ -67,7 +67,9 @@ ShapeFields shapeFieldsOf(const SlotValues &v)
 
 void writeShapeFields(SlotValues &v, const ShapeFields &f)
 {
-    if (isScaleOrLine(v.Kind)) {
+    if (isKind(v.Kind, ElementKind::Line)) {
+        v.WordC = std::uint16_t(std::clamp(f.widthOrKind, 0, 0xFFFF));
+    } else if (isKind(v.Kind, ElementKind::Scale)) {
         v.WordA = std::uint16_t(std::clamp(f.major, 0, 0xFFFF));
         v.ByteA = std::uint8_t(std::clamp(f.minor, 0, 0xFF));
         v.WordB = std::uint16_t(std::clamp(f.direction, 0, 0xFFFF));
@@ -81,7 +83,10 @@ void writeShapeFields(SlotValues &v, const ShapeFields &f)
         v.WordA = std::uint16_t(std::clamp(f.visibilityRegister, 0, 0xFFFF));
         v.WordE = std::uint16_t(std::clamp(f.outline, 0, 0xFFFF));
     }
-    v.WordD = packWordDevice(std::uint16_t(f.fill ? 1 : 0), f.address);
+    // Scales and lines have no registers: no device or link bits, which their records have no
+    // room for.
+    v.WordD = packWordDevice(std::uint16_t(f.fill ? 1 : 0),
+                             shapeHasControls(v.Kind) ? f.address : WordDeviceField{});
 }
 
 } // namespace brevix

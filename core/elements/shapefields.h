@@ -37,8 +37,7 @@ struct ShapeFields
     int verticalRegister = 0;
     int visibilityRegister = 0;
     int outline = 0;
-    // Scale and line: major divisions (also written for the line), minor divisions, direction,
-    // width or kind.
+    // Scale: major and minor divisions, direction and "种类:"; line: its width.
     int major = 0;
     int minor = 0;
     int direction = 0;
@@ -46,7 +45,8 @@ struct ShapeFields
 };
 
 ShapeFields shapeFieldsOf(const SlotValues &v);
-// Writes what the shape's kind keeps; WordD := fill flag (bits 0..6) + device and link.
+// Writes what the shape's kind keeps; WordD := fill flag + device and link (rectangle family
+// and ellipse), the fill flag alone for the scale and the line.
 void writeShapeFields(SlotValues &v, const ShapeFields &f);
 
 } // namespace brevix

@@ -104,3 +104,29 @@ TEST(DateTimeFields, BorderAndStyleWord)
 
 } // namespace
 } // namespace brevix
+
+namespace brevix {
+namespace {
+
+TEST(ShapeFields, LineWritesItsWidthOnly)
+{
+    SlotValues v;
+    v.Kind = 27;
+    v.WordA = 7;
+    v.ByteA = 3;
+    v.WordB = 2;
+    v.ByteC = 1; // rising: set when drawn
+    ShapeFields f;
+    f.widthOrKind = 3;
+    f.address = {2, 1};
+    writeShapeFields(v, f);
+    EXPECT_EQ(v.WordC, 3);
+    EXPECT_EQ(v.WordA, 7);
+    EXPECT_EQ(v.ByteA, 3);
+    EXPECT_EQ(v.WordB, 2);
+    EXPECT_EQ(v.ByteC, 1);
+    EXPECT_EQ(v.WordD, 0); // no device bits on a shape without registers
+}
+
+} // namespace
+} // namespace brevix
