@@ -1,34 +1,36 @@
 #include "builder/elements/addressreach.h"
 
 #include "builder/elements/devicesource.h"
-#include "core/model/elementkind.h"
+#include "core/compiler/recordreach.h"
 #include "core/model/project.h"
+#include "core/settings/devicedatabase.h"
 
 namespace brevix {
 
 namespace {
 
-struct Reach
+RecordReach reachOf(int kind)
 {
-    int devices = 8;
-    int links = 2;
-};
+    SlotValues v;
+    v.Kind = std::uint8_t(kind);
+    const RecordReach reach = recordReach(v);
+    // A kind without a device address offers its choosers unchanged.
+    return reach.devices > 0 ? reach : RecordReach{8, 2};
+}
 
-Reach reachOf(int kind)
+std::vector<DeviceEntry> entriesOf(const DeviceTable &t)
 {
-    if (isKind(kind, ElementKind::TrendGraph) || isKind(kind, ElementKind::BarGraph) ||
-        isRectangleFamily(kind) || isKind(kind, ElementKind::Ellipse))
-        return {1, 1};
-    if (isKind(kind, ElementKind::Picture) || isKind(kind, ElementKind::Lamp))
-        return {4, 2};
-    return {};
+    std::vector<DeviceEntry> entries;
+    for (int i = 0; i < t.count(); ++i)
+        entries.push_back({t.names.at(i), t.maxima.value(i), t.maximum(i), t.bitLimit(i)});
+    return entries;
 }
 
 } // namespace
 
 AddressDevices reachableDevicesFor(const Project &project, int kind)
 {
-    const Reach reach = reachOf(kind);
+    const RecordReach reach = reachOf(kind);
     return reachableDevices(addressDevicesFor(project), reach.devices, reach.links);
 }
 
@@ -37,38 +39,15 @@ int reachableLink(int kind, int link)
     return reachOf(kind).links > 1 ? link : 0;
 }
 
-std::optional<Message> addressReachError(const Project &, const SlotValues &v)
+std::optional<Message> addressReachError(const Project &project, const SlotValues &v)
 {
-    const Reach reach = reachOf(v.Kind);
-    const KindInfo *info = kindInfo(v.Kind);
-    if (!info)
-        return std::nullopt;
-    int device = 0, link = 0;
-    switch (info->address) {
-    case AddressFamily::BitByte:
-    case AddressFamily::WordByte:
-        device = (v.ByteA >> 4) & 7;
-        link = v.ByteA >> 7;
-        break;
-    case AddressFamily::WordD:
-    case AddressFamily::Shape:
-        device = (v.WordD >> 8) & 7;
-        link = (v.WordD >> 11) & 1;
-        break;
-    case AddressFamily::None:
-        return std::nullopt;
+    const AddressDevices devices = addressDevicesFor(project);
+    DeviceLists lists;
+    for (int link = 0; link < 2; ++link) {
+        lists.link[link].words = entriesOf(devices.word[link]);
+        lists.link[link].bits = entriesOf(devices.bit[link]);
     }
-    if (device < reach.devices && link < reach.links)
-        return std::nullopt;
-    const Message name = elementTypeName(v.Kind);
-    return Message{QStringLiteral("%1的记录放不下 Link %2 的第 %3 个设备 ！")
-                       .arg(name.zh)
-                       .arg(link + 1)
-                       .arg(device + 1),
-                   QStringLiteral("The %1 record cannot hold device %2 of Link %3!")
-                       .arg(name.en)
-                       .arg(device + 1)
-                       .arg(link + 1)};
+    return recordReachError(v, lists);
 }
 
 } // namespace brevix
