@@ -12,9 +12,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace brevix {
@@ -23,16 +23,17 @@ TrendGraphDialog::TrendGraphDialog(InterfaceLanguage &language, QWidget *parent)
     : ElementDialog(language, QStringLiteral("GroupBoxCurrent"), QStringLiteral(" 趋势图属性 "),
                     parent)
 {
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("PageControl1"));
-    m_tabs->addTab(buildBasicTab(), QStringLiteral("基本"));
-    m_tabs->addTab(buildControlTab(), QStringLiteral("控制"));
-    body()->addWidget(m_tabs);
+    // The two pages side by side: everything is in view at once, and the language files reach
+    // every text.
+    auto *row = new QHBoxLayout;
+    row->addWidget(buildBasicTab());
+    row->addWidget(buildControlTab());
+    body()->addLayout(row);
 }
 
 QWidget *TrendGraphDialog::buildBasicTab()
 {
-    auto *tab = new QWidget(this);
+    auto *tab = new QGroupBox(QStringLiteral("基本"), this);
     tab->setObjectName(QStringLiteral("TabSheet1"));
     auto *layout = new QVBoxLayout(tab);
     auto *source = new QGroupBox(QStringLiteral("数据来源"), tab);
@@ -84,7 +85,7 @@ QWidget *TrendGraphDialog::buildBasicTab()
 
 QWidget *TrendGraphDialog::buildControlTab()
 {
-    auto *tab = new QWidget(this);
+    auto *tab = new QGroupBox(QStringLiteral("控制"), this);
     tab->setObjectName(QStringLiteral("TabSheet2"));
     auto *grid = new QGridLayout(tab);
     m_acquisitionLabel = namedLabel(tab, QStringLiteral("Label14"), QStringLiteral("数据采集:"));
@@ -165,13 +166,11 @@ void TrendGraphDialog::loadFields(const Project &project, int page, int slot)
     m_labelFont->setCurrentIndex(std::clamp(f.labelFont, 0, kTrendLabelFontMax));
     m_labelFormat->setCurrentIndex(trendLabelFormatIndex(f.labelFormat));
     timeLabelsClicked();
-    m_tabs->setCurrentIndex(0);
 }
 
 bool TrendGraphDialog::validateFields()
 {
     if (!scalesInOrder(m_zero->value(), m_full->value())) {
-        m_tabs->setCurrentIndex(0);
         warn(language().text(scaleOrderMessage()));
         m_full->setFocus();
         return false;

@@ -6,7 +6,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSpinBox;
-class QTabWidget;
 
 namespace brevix {
 
@@ -49,7 +48,6 @@ private:
     void applyFields(SlotValues &v) const;
 
     WordDeviceChooser *m_chooser = nullptr;
-    QTabWidget *m_tabs = nullptr;
     QComboBox *m_dataType = nullptr;
     QSpinBox *m_full = nullptr;
     QSpinBox *m_zero = nullptr;
