@@ -2,6 +2,7 @@
 
 #include "builder/elements/addressreach.h"
 #include "builder/elements/bitaddresschooser.h"
+#include "builder/elements/colorswatch.h"
 #include "builder/elements/formrows.h"
 #include "builder/elements/picturechoice.h"
 #include "core/model/project.h"
@@ -62,6 +63,13 @@ PictureDialog::PictureDialog(InterfaceLanguage &language, QWidget *parent)
     visibilityLayout->addStretch(1);
     row->addWidget(visibilityBox, 1);
     body()->addLayout(row);
+
+    // A picture has no colours of its own.
+    for (QWidget *w : {static_cast<QWidget *>(backSwatch()), static_cast<QWidget *>(foreSwatch())})
+        w->hide();
+    for (const char *name : {"Label5", "Label6"})
+        if (auto *label = commonBox()->findChild<QLabel *>(QLatin1String(name)))
+            label->hide();
 
     connect(m_choose, &QPushButton::clicked, this, &PictureDialog::choosePictureClicked);
     connect(m_visibility, &QCheckBox::toggled, this, &PictureDialog::visibilityClicked);

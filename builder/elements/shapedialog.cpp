@@ -143,6 +143,8 @@ void ShapeDialog::loadFields(const Project &project, int page, int slot)
     m_fill->setChecked(f.fill);
     m_controls->setVisible(shapeHasControls(m_kind));
     m_divisions->setVisible(isScaleOrLine(m_kind));
+    m_divisions->setTitle(line ? language().text(QStringLiteral("线"), QStringLiteral("Line"))
+                               : language().text(QStringLiteral("刻度"), QStringLiteral("Scale")));
     for (QWidget *w : std::initializer_list<QWidget *>{m_majorLabel, m_major, m_minorLabel, m_minor,
                                                        m_directionLabel, m_direction})
         w->setVisible(scale);
