@@ -1,6 +1,7 @@
 #include "core/editing/placement.h"
 
 #include "core/editing/geometry.h"
+#include "core/elements/datetimefields.h"
 #include "core/elements/graphfields.h"
 #include "core/model/elementkind.h"
 #include "core/model/project.h"
@@ -135,8 +136,9 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         break;
     case ElementKind::Date:
     case ElementKind::Time:
-        r.TextA[slot].setText(isKind(kind, ElementKind::Date) ? QStringLiteral("YYYY年MM月DD日")
-                                                              : QStringLiteral("HH时MM分SS秒"));
+        // The sample the editor draws is the text of the format the element starts with
+        // (ByteA 0), so the page shows what the panel will.
+        r.TextA[slot].setText(dateTimeFormatText(kind, 0));
         r.ByteB[slot] = 0;
         r.WordD[slot] = 1;
         r.WordC[slot] = 0x0100;

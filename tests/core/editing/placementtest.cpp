@@ -166,10 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindValues{3, 0xFFFF00, 0x2100, "OFF"}, KindValues{5, 0x3A3A3A, 0, ""},
                       KindValues{6, 0xFFFFFF, 0, ""}, KindValues{8, 0x00FF00, 0x2100, "功能键"},
                       KindValues{9, 0xFFFFFF, 0x2100, "ASCII中文"},
-                      KindValues{10, 0xFFFFFF, 0x0100, "YYYY年MM月DD日"},
-                      KindValues{11, 0xFFFFFF, 0x0100, "HH时MM分SS秒"},
-                      KindValues{20, 0xD8E9EC, 0, ""}, KindValues{22, 0xD8E9EC, 2, ""},
-                      KindValues{26, 0xFFFFFF, 0x2100, ""},
+                      KindValues{10, 0xFFFFFF, 0x0100, "YYYY-MM-DD"},
+                      KindValues{11, 0xFFFFFF, 0x0100, "HH时MM分"}, KindValues{20, 0xD8E9EC, 0, ""},
+                      KindValues{22, 0xD8E9EC, 2, ""}, KindValues{26, 0xFFFFFF, 0x2100, ""},
                       KindValues{34, 0xD8E9EC, 0x2100, "1 键"}));
 
 TEST_F(PlacedOrganTest, TwoHundredElementsFillThePageAndTheNextIsRefused)
