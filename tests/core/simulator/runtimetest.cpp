@@ -255,7 +255,7 @@ TEST(TrendGraph, SamplesTheRegisterAndPlotsTheNewestAtTheRightEdge)
     for (int value : {250, 0, 0, 0})
         sampleNext(value);
     EXPECT_EQ(page.control(0).samples, std::vector<std::int64_t>({100, 250, 0, 0, 0}));
-    EXPECT_TRUE(blackAt(15, 20)); // from (10, 0) down to (20, 40)
+    EXPECT_TRUE(blackAt(15, 20));  // from (10, 0) down to (20, 40)
     EXPECT_FALSE(blackAt(30, 20)); // the earlier curve is gone
     EXPECT_FALSE(blackAt(35, 10));
 }
