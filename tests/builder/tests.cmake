@@ -32,3 +32,7 @@ if(TARGET builderapp)
     brevix_add_qtest(builder_buildcommands_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildcommandstest.cpp LIBS builderapp)
 endif()
+if(TARGET builderapp)
+    brevix_add_qtest(builder_toolwindows_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolwindowstest.cpp LIBS builderapp)
+endif()
