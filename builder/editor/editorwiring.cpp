@@ -5,13 +5,20 @@
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
 #include "builder/editor/pageattributesdialog.h"
+#include "builder/elements/asciichinesedialog.h"
+#include "builder/elements/bargraphdialog.h"
 #include "builder/elements/bitswitchdialog.h"
+#include "builder/elements/datetimedialog.h"
 #include "builder/elements/devicehelpwiring.h"
 #include "builder/elements/dynamictextdialog.h"
 #include "builder/elements/functionkeydialog.h"
 #include "builder/elements/lampdialog.h"
+#include "builder/elements/picturechoice.h"
+#include "builder/elements/picturedialog.h"
 #include "builder/elements/registerdialog.h"
+#include "builder/elements/shapedialog.h"
 #include "builder/elements/textdialog.h"
+#include "builder/elements/trendgraphdialog.h"
 #include "builder/language/languageswitch.h"
 #include "builder/macros/macroeditframe.h"
 #include "builder/pictures/bmpextenddialog.h"
@@ -129,6 +136,12 @@ QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &langua
         ownedWindow<RegisterDialog>(owner, language),
         ownedWindow<LampDialog>(owner, language),
         ownedWindow<BitSwitchDialog>(owner, language),
+        ownedWindow<TrendGraphDialog>(owner, language),
+        ownedWindow<BarGraphDialog>(owner, language),
+        ownedWindow<DateTimeDialog>(owner, language),
+        ownedWindow<AsciiChineseDialog>(owner, language),
+        ownedWindow<ShapeDialog>(owner, language),
+        ownedWindow<PictureDialog>(owner, language),
         ownedWindow<MyColorDialog>(owner),
         ownedWindow<MacroEditFrame>(owner, language),
         ownedWindow<MetaFileFrame>(owner, language),
@@ -154,11 +167,25 @@ void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
     addDialog<RegisterDialog>(dialogs, ElementKind::Register, language);
     addDialog<LampDialog>(dialogs, ElementKind::Lamp, language);
     addDialog<BitSwitchDialog>(dialogs, ElementKind::BitSwitch, language);
+    addDialog<TrendGraphDialog>(dialogs, ElementKind::TrendGraph, language);
+    addDialog<BarGraphDialog>(dialogs, ElementKind::BarGraph, language);
+    addDialog<PictureDialog>(dialogs, ElementKind::Picture, language);
+    addDialog<AsciiChineseDialog>(dialogs, ElementKind::AsciiChinese, language);
+    addDialog<DateTimeDialog>(dialogs, ElementKind::Date, language);
+    addDialog<DateTimeDialog>(dialogs, ElementKind::Time, language);
+    for (ElementKind shape :
+         {ElementKind::Rectangle, ElementKind::Rectangle21, ElementKind::Rectangle22,
+          ElementKind::Rectangle23, ElementKind::Rectangle24, ElementKind::Scale,
+          ElementKind::Ellipse, ElementKind::Line})
+        addDialog<ShapeDialog>(dialogs, shape, language);
 }
 
 void wireMainFrame(MainFrame &frame)
 {
     EditorSession &session = frame.session();
+    setPictureLibrarySource([guard = QPointer<EditorSession>(&session)](const Project &) {
+        return guard ? &guard->pictures() : nullptr;
+    });
     addElementDialogs(session.dialogs, session.interfaceLanguage);
     createLanguageWindows(&frame, session.interfaceLanguage);
     wireLanguage(frame);

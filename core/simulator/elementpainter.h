@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -17,6 +18,8 @@ struct ControlLook
     bool enabled = true;
     bool focused = false; // drawn in the focus colour
     int barLength = 0;    // bar graphs
+    // Trend graphs: the values sampled so far, oldest first (at most the acquisition count).
+    const std::vector<std::int64_t> *samples = nullptr;
     int languageSelect = 0;
     QString text; // the text it shows (registers, dynamic texts), filled by the caller
 };

@@ -76,6 +76,9 @@ void PageRuntime::redraw(int s)
         if (t.ByteE[s] == 2)
             c.shownText = fromGbk(lampIsOn(t, s, c.shownValue) ? t.TextB[s] : t.TextA[s]);
         break;
+    case ElementKind::TrendGraph:
+        look.samples = &c.samples;
+        break;
     case ElementKind::BarGraph:
         look.barLength = c.textCache.toInt();
         c.shownText = c.textCache;
@@ -103,6 +106,7 @@ bool PageRuntime::refreshable(int kind) const
     switch (ElementKind(kind)) {
     case ElementKind::Register:
     case ElementKind::Lamp:
+    case ElementKind::TrendGraph:
     case ElementKind::BarGraph:
     case ElementKind::DynamicText:
     case ElementKind::Rectangle:
@@ -156,6 +160,18 @@ void PageRuntime::refreshSlot(int s)
             if (c.visible || isKind(t.Kind[s], ElementKind::Lamp))
                 redraw(s);
         }
+        return;
+    }
+    case ElementKind::TrendGraph: {
+        if (--c.ticksToSample > 0)
+            return;
+        c.ticksToSample = trendTicksPerSample(t, s);
+        c.shownValue = trendValue(t, s, m_memory);
+        c.samples.push_back(c.shownValue);
+        const auto excess = std::ptrdiff_t(c.samples.size()) - trendSampleCount(t, s);
+        if (excess > 0)
+            c.samples.erase(c.samples.begin(), c.samples.begin() + excess);
+        redraw(s);
         return;
     }
     case ElementKind::Picture: {

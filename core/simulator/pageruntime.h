@@ -25,6 +25,9 @@ struct Control
     bool pressed = false; // picture colour-inverted while pressed
     std::int64_t shownValue = 0;
     QString textCache; // bar graphs: the last drawn bar length
+    // Trend graphs: the values sampled so far, oldest first, and the ticks until the next one.
+    std::vector<std::int64_t> samples;
+    int ticksToSample = 0;
     QString shownText; // the text on show (for scripts and hover)
     QImage picture;
 };
