@@ -76,8 +76,13 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
     Project &project = *h.project;
     DeviceDatabase database;
     const Result opened = database.open();
-    const DeviceLists lists =
-        opened ? loadDeviceLists(database, project.settings()) : DeviceLists{};
+    // Without the device lists every address would be reported wrong and the check would lower
+    // the key and LED cells: the unreadable file is the one fault to report.
+    if (!opened.ok()) {
+        warn(h, opened.message());
+        return PrologueOutcome::CheckFailed;
+    }
+    const DeviceLists lists = loadDeviceLists(database, project.settings());
     const CheckResult check = StartCheck(project, lists);
     if (h.checkFrame)
         h.checkFrame->setRows(check.rows);

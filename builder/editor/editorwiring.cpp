@@ -9,6 +9,7 @@
 #include "builder/elements/textdialog.h"
 #include "builder/language/languageswitch.h"
 #include "builder/pictures/colordialog.h"
+#include "builder/settings/settingswiring.h"
 #include "builder/start/aboutbox.h"
 #include "builder/start/startscreen.h"
 #include "core/model/elementkind.h"
@@ -65,19 +66,21 @@ void wireDeviceHelp(MainFrame &frame)
 
 QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &language)
 {
-    return {
-        ownedWindow<TextDialog>(owner, language),
-        ownedWindow<DynamicTextDialog>(owner, language),
-        ownedWindow<MyColorDialog>(owner),
-        ownedWindow<StartScreen>(owner, language),
-        ownedWindow<AboutBox>(owner),
-    };
+    return QList<QWidget *>{
+               ownedWindow<TextDialog>(owner, language),
+               ownedWindow<DynamicTextDialog>(owner, language),
+               ownedWindow<MyColorDialog>(owner),
+               ownedWindow<StartScreen>(owner, language),
+               ownedWindow<AboutBox>(owner),
+           } +
+           settingsWindows(owner, language);
 }
 
 void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
 {
     addDialog<TextDialog>(dialogs, ElementKind::Text, language);
     addDialog<DynamicTextDialog>(dialogs, ElementKind::DynamicText, language);
+    addWorkingParameters(dialogs, language);
 }
 
 void wireMainFrame(MainFrame &frame)
@@ -90,6 +93,7 @@ void wireMainFrame(MainFrame &frame)
     wireBuildCommands(frame);
     wirePortCommands(frame);
     wireStartAndAbout(frame);
+    wireSettingsCommands(frame);
 }
 
 } // namespace brevix
