@@ -80,6 +80,8 @@ private slots:
         // each kind's dialog is replaced by one that closes unconfirmed.
         for (int kind = 1; kind <= 40; ++kind)
             session->dialogs.add(kind, [](QWidget *, Project &, int, int) { return false; });
+        // New confirms the working parameters as they are.
+        session->dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
         frame->show();
         frame->New();
@@ -116,6 +118,7 @@ private slots:
         EditorSession bare(WorkFolder(temp->file(QStringLiteral("bare"))));
         MainFrame empty(bare);
         empty.setSettingsPath(temp->file(QStringLiteral("BareBuilder.ini")));
+        bare.dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         const char *const commands[] = {ActionId::AppDownload,        ActionId::AppPortSettings,
                                         ActionId::AppFirmwareUpgrade, ActionId::AppUpdatePackage,
                                         ActionId::DebugOffline,       ActionId::DebugOnline};
@@ -614,6 +617,38 @@ private slots:
         QVERIFY(session->project.PageExists(6));
         QCOMPARE(editor()->windowTitle(), QStringLiteral("6:Pump"));
         QCOMPARE(frame->projectTree()->topLevelItem(0)->child(3)->childCount(), 2);
+    }
+
+    void settingsCommandsOpenTheirWindows()
+    {
+        // The status bar names the model and link 1 once the project is there.
+        QCOMPARE(frame->statusPanel(1)->text(), QStringLiteral(" Miral(320*240)"));
+        QVERIFY(frame->statusPanel(2)->text().endsWith(QStringLiteral(" ( 57600 偶数 8 b 1 b )")));
+        int opened = 0;
+        session->dialogs.setWorkingParameters([&opened](QWidget *, Project &) {
+            ++opened;
+            return false;
+        });
+        QTreeWidget *tree = frame->projectTree();
+        emit tree->itemClicked(tree->topLevelItem(0)->child(0), 0);
+        QCOMPARE(opened, 1);
+        trigger(ActionId::AppWorkingParameters);
+        QCOMPARE(opened, 2);
+        QString title;
+        auto closeAndRemember = [&title](QDialog *dialog) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        };
+        {
+            ModalAnswer answer(closeAndRemember);
+            emit tree->itemClicked(tree->topLevelItem(0)->child(1), 0);
+        }
+        QCOMPARE(title, QStringLiteral("报警列表设置"));
+        {
+            ModalAnswer answer(closeAndRemember);
+            trigger(ActionId::AppKeyboardLed);
+        }
+        QCOMPARE(title, QStringLiteral("设定下键盘按键&指示灯"));
     }
 
     void deletingAPageAsksFirst()

@@ -42,6 +42,7 @@ int runEditorRole(int argc, char *argv[], const QByteArray &role)
     EditorSession session{WorkFolder()};
     MainFrame frame(session);
     frame.setSettingsPath(session.work.file(QStringLiteral("Builder.ini")));
+    session.dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
     frame.show();
     frame.New();
     StructureP *editor = frame.activeEditor();
