@@ -240,6 +240,8 @@ void MainFrame::buildMenus()
                 menu->addSeparator();
             else
                 menu->addAction(makeAction(this, c));
+            if (c.name == std::string(ActionId::FileRecent))
+                setUpRecentProjectsMenu(menu->addMenu(QString()));
         }
         if (entry.name == std::string("PersonaliseMenu")) {
             QMenu *style = menu->addMenu(QString());

@@ -16,6 +16,7 @@ QSize displaySizeOfModel(int modelIndex)
 void SimulatorSession::setImage(const DownloadImage &image)
 {
     m_image = image;
+    m_macro = readClockMacro(image);
     m_language = image.startLanguage() == 1 ? 1 : 0;
 }
 
@@ -119,6 +120,9 @@ FaceState SimulatorSession::faceState(Language language) const
 Notice SimulatorSession::tick100ms()
 {
     m_memory.setWord(0, kTick100ms, static_cast<std::uint16_t>(m_memory.word(0, kTick100ms) + 1));
+    // The macro runs before the page-switch register is read, so a macro can change the page.
+    if (!m_macro.empty())
+        runClockMacroPass(m_macro, m_memory);
     if (!m_image.pageSwitchByRegister())
         return {};
     const int address = m_image.pageSwitchRegister();

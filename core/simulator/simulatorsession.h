@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/simulator/clockmacro.h"
 #include "core/simulator/downloadimage.h"
 #include "core/simulator/pageruntime.h"
 #include "core/simulator/panelface.h"
@@ -45,7 +46,8 @@ public:
     // The function key of slot (FunKeyManage).
     Notice funKeyManage(int slot);
 
-    // Timers: 100 ms (tick register and page switch by register), 500 ms, 1 s (clock).
+    // Timers: 100 ms (tick register, one pass of the clock macro, page switch by register),
+    // 500 ms, 1 s (clock).
     Notice tick100ms();
     void tick500ms();
     void tick1s(const QDateTime &now);
@@ -70,6 +72,7 @@ private:
 
     RegisterMemory &m_memory;
     DownloadImage m_image;
+    std::vector<MacroInstruction> m_macro;
     std::unique_ptr<PageRuntime> m_page;
     int m_shownPage = 0;
     int m_previousPage = 0;
