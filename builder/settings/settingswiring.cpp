@@ -43,14 +43,16 @@ void showSettingsStatus(MainFrame &frame)
     frame.setStatusText(2, texts.link1);
 }
 
-// The settings changed: the project is modified, and the pages are drawn again (the model sets
-// their size, the defaults their colours).
+// The settings changed: the project is modified, and the open pages take the model's size and
+// are drawn again.
 void settingsChanged(MainFrame &frame)
 {
     frame.session().setModified(true);
     for (QMdiSubWindow *window : frame.mdiArea()->subWindowList()) {
-        if (auto *editor = qobject_cast<StructureP *>(window->widget()))
+        if (auto *editor = qobject_cast<StructureP *>(window->widget())) {
+            editor->StructureGridding();
             editor->PageRefresh();
+        }
     }
     showSettingsStatus(frame);
 }

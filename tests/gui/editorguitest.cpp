@@ -8,14 +8,17 @@
 #include "builder/editor/pastepagedialog.h"
 #include "builder/editor/structurep.h"
 #include "builder/elements/textdialog.h"
+#include "builder/settings/systemsetdialog.h"
 #include "core/devicelink/portchoice.h"
 #include "core/editing/geometry.h"
 #include "core/editing/placement.h"
 #include "core/editing/statustext.h"
 #include "core/model/projectfile.h"
+#include "core/settings/projectsettings.h"
 #include "tests/gui/guitesthelpers.h"
 #include "tests/support/tempfolder.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -617,6 +620,39 @@ private slots:
         QVERIFY(session->project.PageExists(6));
         QCOMPARE(editor()->windowTitle(), QStringLiteral("6:Pump"));
         QCOMPARE(frame->projectTree()->topLevelItem(0)->child(3)->childCount(), 2);
+    }
+
+    // New with the real working-parameter dialog: the chosen model sizes the first page and the
+    // chosen family and line settings reach the project and the status bar.
+    void newProjectTakesTheChosenModelAndController()
+    {
+        EditorSession fresh(WorkFolder(temp->file(QStringLiteral("fresh"))));
+        MainFrame other(fresh);
+        other.setSettingsPath(temp->file(QStringLiteral("FreshBuilder.ini")));
+        other.show();
+        ModalAnswer answer([](QDialog *dialog) {
+            auto *settings = qobject_cast<SystemSetDialog *>(dialog);
+            if (!settings)
+                return dialog->reject();
+            settings->modelBox()->setCurrentIndex(8);
+            settings->familyBox()->setCurrentIndex(settings->familyBox()->count() - 1);
+            settings->portBox(0)->setCurrentIndex(1);
+            settings->portBox(1)->setCurrentIndex(0);
+            settings->stationEdit(1)->setText(QStringLiteral("9"));
+            if (settings->store().ok())
+                settings->accept();
+        });
+        other.New();
+        QVERIFY(other.projectLoaded());
+        ProjectSettings s(fresh.project.settings());
+        QCOMPARE(s.PanelModel(), 8);
+        QVERIFY(s.LinkDeviceSort(0) > 0);
+        QCOMPARE(s.Link1Port(), 1);
+        QCOMPARE(s.Link2Port(), 0);
+        QCOMPARE(s.Link2StationId(), 9);
+        QVERIFY(other.activeEditor());
+        QCOMPARE(other.activeEditor()->pageSize(), QSize(800, 480));
+        QCOMPARE(other.statusPanel(1)->text(), QStringLiteral(" Zenta(800*480)"));
     }
 
     void settingsCommandsOpenTheirWindows()
