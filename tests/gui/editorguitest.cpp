@@ -655,6 +655,31 @@ private slots:
         QCOMPARE(other.statusPanel(1)->text(), QStringLiteral(" Zenta(800*480)"));
     }
 
+    // Opening runs the working-parameter rules: a stored RS485 ID mode on an RS232 link is
+    // corrected, and the corrected project counts as changed.
+    void openedProjectMeetsTheWorkingParameterRules()
+    {
+        Project stored;
+        stored.resetToNew();
+        stored.createPage(1, QByteArrayLiteral("Window1"));
+        ProjectSettings s(stored.settings());
+        s.setLink1Port(0);
+        s.setRs485IdMode(1);
+        s.setRegistersPerId(4);
+        const QString path = temp->file(QStringLiteral("Rs232.KX3"));
+        QVERIFY(saveProject(stored, path).ok());
+        EditorSession second(WorkFolder(temp->file(QStringLiteral("work3"))));
+        MainFrame other(second);
+        other.setSettingsPath(temp->file(QStringLiteral("Builder3.ini")));
+        other.openPath(path);
+        QVERIFY(other.projectLoaded());
+        ProjectSettings opened(second.project.settings());
+        QCOMPARE(opened.Rs485IdMode(), 0);
+        QCOMPARE(opened.RegistersPerId(), 0);
+        QVERIFY(second.modified());
+        QCOMPARE(other.statusPanel(1)->text(), QStringLiteral(" Miral(320*240)"));
+    }
+
     void settingsCommandsOpenTheirWindows()
     {
         // The status bar names the model and link 1 once the project is there.
