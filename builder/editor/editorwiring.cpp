@@ -12,6 +12,12 @@
 #include "builder/settings/settingswiring.h"
 #include "builder/start/aboutbox.h"
 #include "builder/start/startscreen.h"
+#include "builder/tools/batchmodifydialog.h"
+#include "builder/tools/lookupframe.h"
+#include "builder/tools/multiplecopydialog.h"
+#include "builder/tools/statisticsframe.h"
+#include "builder/tools/toolwiring.h"
+#include "builder/tools/usagepreview.h"
 #include "core/model/elementkind.h"
 #include "core/text/qttranslations.h"
 
@@ -72,6 +78,11 @@ QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &langua
                ownedWindow<MyColorDialog>(owner),
                ownedWindow<StartScreen>(owner, language),
                ownedWindow<AboutBox>(owner),
+               ownedWindow<LookupFrame>(owner, language),
+               ownedWindow<UsagePreview>(owner, language),
+               ownedWindow<StatisticsFrame>(owner, language),
+               ownedWindow<BatchModifyDialog>(owner, language),
+               ownedWindow<MultipleCopyDialog>(owner, language),
            } +
            settingsWindows(owner, language);
 }
@@ -93,6 +104,7 @@ void wireMainFrame(MainFrame &frame)
     wireBuildCommands(frame);
     wirePortCommands(frame);
     wireStartAndAbout(frame);
+    wireProjectTools(frame);
     wireSettingsCommands(frame);
 }
 

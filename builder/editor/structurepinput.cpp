@@ -349,7 +349,8 @@ void StructureP::canvasContextMenu(const QPoint &pos, const QPoint &globalPos)
         lock->setText(zh ? QStringLiteral("锁定(&L)") : QStringLiteral("Lock(&L)"));
     m_elementMenu->findChild<QAction *>(QStringLiteral("MovSubstrateN"))
         ->setVisible(slot < kFirstListSlot);
-    m_elementMenu->findChild<QAction *>(QStringLiteral("OrganMultiCopy"))->setEnabled(false);
+    m_elementMenu->findChild<QAction *>(QStringLiteral("OrganMultiCopy"))
+        ->setEnabled(hasSingleSelection());
     m_elementMenu->popup(globalPos);
 }
 

@@ -64,11 +64,13 @@ RecordReach recordReach(const SlotValues &v)
     case K::Picture:
         return {4, 2}; // device bits 21..22; bit 23 is negative logic or visibility
     case K::BitSwitch:
-        // Device bits 29..31; the password flag is bit 31 too.
-        return {BitSwitchView(v).password() ? 4 : 8, 2};
+        // Device bits 29..31, but bit 31 is also the password flag: the panel reads it as the
+        // password, so a switch on devices 4..7 would come back as a protected switch on 0..3.
+        return {4, 2};
     case K::Register:
-        // Device bits 30..31; the password flag is bit 31 too.
-        return {RegisterView(v).password() ? 2 : 4, 1};
+        // Device bits 30..31, but bit 31 is also the password flag: devices 2 and 3 would come
+        // back as a protected register on 0 or 1.
+        return {2, 1};
     case K::DynamicText:
     case K::AsciiChinese:
         return {8, 2};

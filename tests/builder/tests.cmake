@@ -27,4 +27,6 @@ if(TARGET builderapp)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/keyleddialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_alarmsetdialog_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/alarmsetdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_toolwindows_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolwindowstest.cpp LIBS builderapp)
 endif()

@@ -134,8 +134,7 @@ private slots:
     }
     void commandsThatCannotWorkAreDisabled()
     {
-        // The page pop-up's lookup and batch items follow their commands, which have no
-        // windows in this build.
+        // The page pop-up's lookup and batch items follow their commands.
         const QPoint empty(250, 200);
         QContextMenuEvent event(QContextMenuEvent::Mouse, empty,
                                 editor()->canvas()->mapToGlobal(empty));

@@ -87,10 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReachCase{"lamp_device3", K::Lamp, 3, 1, false, true},
                       ReachCase{"lamp_device4", K::Lamp, 4, 0, false, false},
                       ReachCase{"picture_device4", K::Picture, 4, 0, false, false},
-                      ReachCase{"bitswitch_device7", K::BitSwitch, 7, 1, false, true},
+                      ReachCase{"bitswitch_device3_link2", K::BitSwitch, 3, 1, false, true},
+                      // The third device bit is the password bit, with or without a password.
+                      ReachCase{"bitswitch_device4", K::BitSwitch, 4, 0, false, false},
+                      ReachCase{"bitswitch_device7", K::BitSwitch, 7, 1, false, false},
                       ReachCase{"bitswitch_password_device3", K::BitSwitch, 3, 0, true, true},
                       ReachCase{"bitswitch_password_device4", K::BitSwitch, 4, 0, true, false},
-                      ReachCase{"register_device3", K::Register, 3, 0, false, true},
+                      ReachCase{"register_device1", K::Register, 1, 0, false, true},
+                      // The second device bit is the password bit, with or without a password.
+                      ReachCase{"register_device2", K::Register, 2, 0, false, false},
+                      ReachCase{"register_device3", K::Register, 3, 0, false, false},
                       ReachCase{"register_password_device1", K::Register, 1, 0, true, true},
                       ReachCase{"register_password_device2", K::Register, 2, 0, true, false},
                       ReachCase{"dynamictext_device7_link2", K::DynamicText, 7, 1, false, true},
