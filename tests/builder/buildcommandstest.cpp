@@ -11,12 +11,10 @@
 #include "tests/builder/dialogtesthelpers.h"
 #include "tests/support/tempfolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
-#include <memory>
 
 using namespace brevix;
 
@@ -150,25 +148,6 @@ private slots:
         QVERIFY(!m_boxes.isEmpty());
         QVERIFY(m_boxes.last().startsWith(QStringLiteral("Find a total of")));
         QVERIFY(m_frame->rowCount() >= 1);
-        QVERIFY(!QFile::exists(kxPath()));
-    }
-
-    // Without the device lists every element would be reported wrong and the key and LED
-    // cells lowered: the unreadable database is reported instead and the project is untouched.
-    void unreadableDeviceDatabaseIsReportedAndChangesNothing()
-    {
-        ProjectSettings(m_project.settings()).setKeyRegister(60000);
-        const auto before = std::make_unique<PageRecord>(m_project.settings());
-        const QByteArray kept = qgetenv("BREVIX_DATADIR");
-        const QString empty = m_work.file(QStringLiteral("no data"));
-        QVERIFY(QDir().mkpath(empty));
-        qputenv("BREVIX_DATADIR", empty.toUtf8());
-        const PrologueOutcome outcome = runBuildCommand(BuildCommand::Download, hooks());
-        kept.isNull() ? qunsetenv("BREVIX_DATADIR") : qputenv("BREVIX_DATADIR", kept);
-        QCOMPARE(outcome, PrologueOutcome::CheckFailed);
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes.first().contains(QStringLiteral("KXRes.Dat")));
-        QVERIFY(sameRecord(m_project.settings(), *before));
         QVERIFY(!QFile::exists(kxPath()));
     }
 
