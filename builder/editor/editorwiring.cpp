@@ -24,6 +24,7 @@
 #include "builder/pictures/bmpextenddialog.h"
 #include "builder/pictures/colordialog.h"
 #include "builder/pictures/metafileframe.h"
+#include "builder/settings/settingswiring.h"
 #include "builder/start/aboutbox.h"
 #include "builder/start/startscreen.h"
 #include "builder/tools/batchmodifydialog.h"
@@ -128,32 +129,33 @@ void wireClockMacro(MainFrame &frame)
 
 QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &language)
 {
-    return {
-        ownedWindow<TextDialog>(owner, language),
-        ownedWindow<DynamicTextDialog>(owner, language),
-        ownedWindow<FunctionKeyDialog>(owner, language),
-        ownedWindow<PageAttributesDialog>(owner, language),
-        ownedWindow<RegisterDialog>(owner, language),
-        ownedWindow<LampDialog>(owner, language),
-        ownedWindow<BitSwitchDialog>(owner, language),
-        ownedWindow<TrendGraphDialog>(owner, language),
-        ownedWindow<BarGraphDialog>(owner, language),
-        ownedWindow<DateTimeDialog>(owner, language),
-        ownedWindow<AsciiChineseDialog>(owner, language),
-        ownedWindow<ShapeDialog>(owner, language),
-        ownedWindow<PictureDialog>(owner, language),
-        ownedWindow<MyColorDialog>(owner),
-        ownedWindow<MacroEditFrame>(owner, language),
-        ownedWindow<MetaFileFrame>(owner, language),
-        ownedWindow<BmpExtendDialog>(owner),
-        ownedWindow<StartScreen>(owner, language),
-        ownedWindow<AboutBox>(owner),
-        ownedWindow<LookupFrame>(owner, language),
-        ownedWindow<UsagePreview>(owner, language),
-        ownedWindow<StatisticsFrame>(owner, language),
-        ownedWindow<BatchModifyDialog>(owner, language),
-        ownedWindow<MultipleCopyDialog>(owner, language),
-    };
+    return QList<QWidget *>{
+               ownedWindow<TextDialog>(owner, language),
+               ownedWindow<DynamicTextDialog>(owner, language),
+               ownedWindow<FunctionKeyDialog>(owner, language),
+               ownedWindow<PageAttributesDialog>(owner, language),
+               ownedWindow<RegisterDialog>(owner, language),
+               ownedWindow<LampDialog>(owner, language),
+               ownedWindow<BitSwitchDialog>(owner, language),
+               ownedWindow<TrendGraphDialog>(owner, language),
+               ownedWindow<BarGraphDialog>(owner, language),
+               ownedWindow<DateTimeDialog>(owner, language),
+               ownedWindow<AsciiChineseDialog>(owner, language),
+               ownedWindow<ShapeDialog>(owner, language),
+               ownedWindow<PictureDialog>(owner, language),
+               ownedWindow<MyColorDialog>(owner),
+               ownedWindow<MacroEditFrame>(owner, language),
+               ownedWindow<MetaFileFrame>(owner, language),
+               ownedWindow<BmpExtendDialog>(owner),
+               ownedWindow<StartScreen>(owner, language),
+               ownedWindow<AboutBox>(owner),
+               ownedWindow<LookupFrame>(owner, language),
+               ownedWindow<UsagePreview>(owner, language),
+               ownedWindow<StatisticsFrame>(owner, language),
+               ownedWindow<BatchModifyDialog>(owner, language),
+               ownedWindow<MultipleCopyDialog>(owner, language),
+           } +
+           settingsWindows(owner, language);
 }
 
 void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
@@ -178,6 +180,7 @@ void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
           ElementKind::Rectangle23, ElementKind::Rectangle24, ElementKind::Scale,
           ElementKind::Ellipse, ElementKind::Line})
         addDialog<ShapeDialog>(dialogs, shape, language);
+    addWorkingParameters(dialogs, language);
 }
 
 void wireMainFrame(MainFrame &frame)
@@ -196,6 +199,7 @@ void wireMainFrame(MainFrame &frame)
     wireStartAndAbout(frame);
     wireProjectTools(frame);
     wireClockMacro(frame);
+    wireSettingsCommands(frame);
 }
 
 } // namespace brevix

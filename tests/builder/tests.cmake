@@ -37,6 +37,12 @@ if(TARGET builderapp)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildcommandstest.cpp LIBS builderapp)
 endif()
 if(TARGET builderapp)
+    brevix_add_qtest(builder_systemsetdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/systemsetdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_keyleddialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/keyleddialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_alarmsetdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/alarmsetdialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_toolwindows_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolwindowstest.cpp LIBS builderapp)
     brevix_add_qtest(builder_macroeditframe_test
