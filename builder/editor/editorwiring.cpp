@@ -125,6 +125,37 @@ void wireClockMacro(MainFrame &frame)
     }
 }
 
+// The picture library window: from the Application menu to manage the pictures, and from the
+// picture element dialog to choose one (adding pictures on the way).
+void wirePictureLibrary(MainFrame &frame)
+{
+    setPictureChooser([guard = QPointer<MainFrame>(&frame)](QWidget *parent, Project &project,
+                                                            InterfaceLanguage &language,
+                                                            int current) -> std::optional<int> {
+        if (!guard || !guard->session().pictures().isOpen())
+            return choosePictureFromList(parent, project, language, current);
+        return MetaFileFrame::choosePicture(parent, guard->session().pictures(), language, current);
+    });
+    QAction *command = frame.action(ActionId::AppPictureLibrary);
+    command->setEnabled(frame.projectLoaded());
+    QObject::connect(&frame, &MainFrame::projectLoadedChanged, command,
+                     [&frame, command] { command->setEnabled(frame.projectLoaded()); });
+    QObject::connect(command, &QAction::triggered, &frame, [&frame] {
+        EditorSession &session = frame.session();
+        // The library lives beside the project file, so a new project is saved first.
+        if (!session.pictures().isOpen()) {
+            QMessageBox::warning(&frame, kBuilderTitle,
+                                 session.text(QStringLiteral(" 请先保存此新工程 ！"),
+                                              QStringLiteral(" Please save this new project!")));
+            frame.Save();
+            return;
+        }
+        auto *library = ownedWindow<MetaFileFrame>(&frame, session.interfaceLanguage);
+        library->setLibrary(&session.pictures());
+        library->exec();
+    });
+}
+
 } // namespace
 
 QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &language)
@@ -199,6 +230,7 @@ void wireMainFrame(MainFrame &frame)
     wireStartAndAbout(frame);
     wireProjectTools(frame);
     wireClockMacro(frame);
+    wirePictureLibrary(frame);
     wireSettingsCommands(frame);
 }
 

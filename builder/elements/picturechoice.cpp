@@ -26,6 +26,12 @@ PictureLibrarySource &source()
 
 constexpr int kPreviewSize = 240;
 
+PictureChooser &installedChooser()
+{
+    static PictureChooser chooser;
+    return chooser;
+}
+
 } // namespace
 
 void setPictureLibrarySource(PictureLibrarySource s)
@@ -48,8 +54,21 @@ QImage libraryPicture(const Project &project, int number)
     return image;
 }
 
+void setPictureChooser(PictureChooser chooser)
+{
+    installedChooser() = std::move(chooser);
+}
+
 std::optional<int> choosePicture(QWidget *parent, Project &project, InterfaceLanguage &language,
                                  int current)
+{
+    if (installedChooser())
+        return installedChooser()(parent, project, language, current);
+    return choosePictureFromList(parent, project, language, current);
+}
+
+std::optional<int> choosePictureFromList(QWidget *parent, Project &project,
+                                         InterfaceLanguage &language, int current)
 {
     const PictureStore *store = pictureLibraryFor(project);
     PictureRows rows;

@@ -28,4 +28,13 @@ QImage libraryPicture(const Project &project, int number);
 std::optional<int> choosePicture(QWidget *parent, Project &project, InterfaceLanguage &language,
                                  int current);
 
+// The editor replaces the plain list by its picture library window, where pictures can also be
+// added; without one (tests, tools) the plain list is used.
+using PictureChooser =
+    std::function<std::optional<int>(QWidget *, Project &, InterfaceLanguage &, int)>;
+void setPictureChooser(PictureChooser chooser);
+// The plain list itself.
+std::optional<int> choosePictureFromList(QWidget *parent, Project &project,
+                                         InterfaceLanguage &language, int current);
+
 } // namespace brevix
