@@ -7,10 +7,17 @@
 
 namespace brevix::cli {
 
+std::vector<CliOption> CheckCommand::options() const
+{
+    return {
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+    };
+}
+
 int CheckCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
+    addOptions(parser, options());
     int exitCode = ExitOk;
     const std::optional<QString> path =
         parseProjectCommand(parser, arguments, context, *this, exitCode);

@@ -79,19 +79,23 @@ void printCheckRows(QTextStream &out, const CheckResult &check, Language languag
             << (row.slot >= 0 ? QString::number(row.slot) : QString()) << "\t"
             << terminalText(row.message, language) << "\n";
     }
+    // A terminal has no error-list columns to refer to: one summary line with the counts.
     const int errors = check.errorCount();
-    if (errors > 0) {
-        out << terminalText(errorListLabel(errors), language) << "\n"
-            << terminalText(errorSummaryMessage(errors), language) << "\n";
-    } else {
-        out << (language == Language::Chinese ? QStringLiteral("检查通过, 没有错误")
-                                              : QStringLiteral("Check passed: no errors"));
-        if (check.warningCount() > 0)
-            out << (language == Language::Chinese ? QStringLiteral(" (%1 条警告)")
-                                                  : QStringLiteral(" (%1 warnings)"))
-                       .arg(check.warningCount());
-        out << "\n";
-    }
+    const QString warnings =
+        countText(check.warningCount(), QStringLiteral("条警告"), QStringLiteral("warning"),
+                  QStringLiteral("warnings"), language);
+    if (errors > 0)
+        out << (language == Language::Chinese ? QStringLiteral("检查未通过: %1, %2")
+                                              : QStringLiteral("Check failed: %1, %2"))
+                   .arg(countText(errors, QStringLiteral("个错误"), QStringLiteral("error"),
+                                  QStringLiteral("errors"), language),
+                        warnings)
+            << "\n";
+    else
+        out << (language == Language::Chinese ? QStringLiteral("检查通过: 没有错误, %1")
+                                              : QStringLiteral("Check passed: no errors, %1"))
+                   .arg(warnings)
+            << "\n";
     out.flush();
 }
 

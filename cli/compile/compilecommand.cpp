@@ -49,16 +49,28 @@ QJsonArray messagesToJson(const std::vector<Message> &messages, Language languag
 
 } // namespace
 
+std::vector<CliOption> CompileCommand::options() const
+{
+    return {
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         {QStringLiteral("输出文件夹 (默认: 工作文件夹)"),
+          QStringLiteral("output folder (default: the working folder)")},
+         QStringLiteral("DIR")},
+        {{QStringLiteral("spi")},
+         {QStringLiteral("同时生成 SPI.bin"), QStringLiteral("also build SPI.bin")}},
+        {{QStringLiteral("no-check")},
+         {QStringLiteral("跳过编译检查"), QStringLiteral("skip the compile check")}},
+        {{QStringLiteral("report")},
+         {QStringLiteral("输出容量预算"), QStringLiteral("print the size budget")}},
+        {{QStringLiteral("json")},
+         {QStringLiteral("以 JSON 输出结果"), QStringLiteral("print the outcome as JSON")}},
+    };
+}
+
 int CompileCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("output folder"),
-                      QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("spi"), QStringLiteral("also build SPI.bin")});
-    parser.addOption({QStringLiteral("no-check"), QStringLiteral("skip the compile check")});
-    parser.addOption({QStringLiteral("report"), QStringLiteral("print the size budget")});
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print the outcome as JSON")});
+    addOptions(parser, options());
     int exitCode = ExitOk;
     const std::optional<QString> projectPath =
         parseProjectCommand(parser, arguments, context, *this, exitCode);
@@ -123,10 +135,18 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     }
     const QString folder =
         parser.isSet(QStringLiteral("o")) ? parser.value(QStringLiteral("o")) : WorkFolder().path();
-    const Result written = writeBuildOutput(result, folder);
-    if (!written)
-        return reportFailure(context, written.message());
+    const Result writeResult = writeBuildOutput(result, folder);
+    if (!writeResult)
+        return reportFailure(context, writeResult.message());
 
+    // Without -o the files go to the working folder, which the user may not know: say where.
+    QStringList written = {
+        QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("KX.bin")))};
+    if (result.spiBuilt)
+        written << QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("SPI.bin")));
+    context.err << (language == Language::Chinese ? QStringLiteral("已写入 ")
+                                                  : QStringLiteral("wrote "))
+                << written.join(QStringLiteral(", ")) << Qt::endl;
     outcome.insert(QStringLiteral("written"), true);
     outcome.insert(QStringLiteral("kx"),
                    QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("KX.bin"))));

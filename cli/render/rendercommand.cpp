@@ -35,21 +35,33 @@ Message pageMissing(int page)
 
 } // namespace
 
+std::vector<CliOption> RenderCommand::options() const
+{
+    return {
+        {{QStringLiteral("page")},
+         {QStringLiteral("画面号 1..240 (默认: 最小的画面)"),
+          QStringLiteral("page number 1..240 (default: the lowest page)")},
+         QStringLiteral("N")},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         {QStringLiteral("要写入的 PNG 文件"), QStringLiteral("PNG file to write")},
+         QStringLiteral("PAGE.png")},
+        {{QStringLiteral("on")},
+         {QStringLiteral("灯和位开关显示为 ON"), QStringLiteral("show lamps and bit switches ON")}},
+        {{QStringLiteral("font-optimisation")},
+         {QStringLiteral("按系统绘制文字"), QStringLiteral("keep texts as the system draws them")}},
+        {{QStringLiteral("grid")},
+         {QStringLiteral("绘制编辑器网格"), QStringLiteral("draw the editor's grid")}},
+        {{QStringLiteral("language")},
+         {QStringLiteral("文字的面板语言 (默认: 起始语言)"),
+          QStringLiteral("panel language of the texts (default: the start language)")},
+         QStringLiteral("1|2")},
+    };
+}
+
 int RenderCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("page"), QStringLiteral("page number 1..240"), QStringLiteral("N")});
-    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("PNG file to write"),
-                      QStringLiteral("PAGE.png")});
-    parser.addOption({QStringLiteral("on"), QStringLiteral("show lamps and bit switches ON")});
-    parser.addOption({QStringLiteral("font-optimisation"),
-                      QStringLiteral("keep texts as the system draws them")});
-    parser.addOption({QStringLiteral("grid"), QStringLiteral("draw the editor's grid")});
-    parser.addOption({QStringLiteral("language"),
-                      QStringLiteral("panel language of the texts (default: the start language)"),
-                      QStringLiteral("1|2")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
     if (parser.positionalArguments().size() != 1)

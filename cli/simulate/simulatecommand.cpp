@@ -134,24 +134,56 @@ QJsonObject dumpPage(const sim::SimulatorSession &session)
 
 } // namespace
 
+Message SimulateCommand::details() const
+{
+    return {QStringLiteral(
+                "AREA = 连接 x 8 + 设备序号: 0..7 为连接 1 设备表中的设备 (--set 用字设备表,\n"
+                "--set-bit 用位设备表), 8..15 为连接 2 的设备。区 0 的 5000..5002 是 100 ms、\n"
+                "500 ms 和 1 s 节拍, 5010..5016 是时钟 (秒 分 时 日 - 月 年)。\n"
+                "SLOT 是部件在画面中的槽号 (见 --dump)。\n"),
+            QStringLiteral(
+                "AREA = link x 8 + device index: 0..7 are the devices of link 1 in the order of\n"
+                "its device list (the word devices for --set, the bit devices for --set-bit),\n"
+                "8..15 those of link 2. In area 0, 5000..5002 are the 100 ms, 500 ms and 1 s\n"
+                "ticks and 5010..5016 the clock (second minute hour day - month year).\n"
+                "SLOT is the element's slot on the page (see --dump).\n")};
+}
+
+std::vector<CliOption> SimulateCommand::options() const
+{
+    return {
+        {{QStringLiteral("page")},
+         {QStringLiteral("显示的画面 (默认: 起始画面)"),
+          QStringLiteral("page to show (default: the start page)")},
+         QStringLiteral("N")},
+        {{QStringLiteral("set")},
+         {QStringLiteral("设置字寄存器 (可重复)"),
+          QStringLiteral("set a word register (repeatable)")},
+         QStringLiteral("AREA:ADDRESS=VALUE")},
+        {{QStringLiteral("set-bit")},
+         {QStringLiteral("设置位 (可重复)"), QStringLiteral("set a bit (repeatable)")},
+         QStringLiteral("AREA:INDEX=0|1")},
+        {{QStringLiteral("press")},
+         {QStringLiteral("按下并松开一个部件 (可重复)"),
+          QStringLiteral("press and release an element (repeatable)")},
+         QStringLiteral("SLOT")},
+        {{QStringLiteral("ticks")},
+         {QStringLiteral("运行的 100 ms 节拍数"), QStringLiteral("100 ms ticks to run")},
+         QStringLiteral("N")},
+        {{QStringLiteral("face")},
+         {QStringLiteral("绘制整个面板正面"), QStringLiteral("draw the whole panel front")}},
+        {{QStringLiteral("dump")},
+         {QStringLiteral("以 JSON 输出每个部件"), QStringLiteral("print every element as JSON")}},
+        {{QStringLiteral("o")},
+         {QStringLiteral("要写入的 PNG 文件"), QStringLiteral("PNG file to write")},
+         QStringLiteral("FILE")},
+    };
+}
+
 int SimulateCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("page"),
-                      QStringLiteral("page to show (default: the start page)"),
-                      QStringLiteral("N")});
-    parser.addOption({QStringLiteral("set"), QStringLiteral("set a word register"),
-                      QStringLiteral("AREA:ADDRESS=VALUE")});
-    parser.addOption(
-        {QStringLiteral("set-bit"), QStringLiteral("set a bit"), QStringLiteral("AREA:INDEX=0|1")});
-    parser.addOption({QStringLiteral("press"), QStringLiteral("press and release an element"),
-                      QStringLiteral("SLOT")});
-    parser.addOption(
-        {QStringLiteral("ticks"), QStringLiteral("100 ms ticks to run"), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("face"), QStringLiteral("draw the whole panel front")});
-    parser.addOption({QStringLiteral("dump"), QStringLiteral("print every element as JSON")});
-    parser.addOption(
-        {QStringLiteral("o"), QStringLiteral("PNG file to write"), QStringLiteral("FILE")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
     if (parser.positionalArguments().size() != 1)

@@ -227,18 +227,24 @@ int listMatches(const QString &path, const Project &project, const LinkDevices &
 
 } // namespace
 
+std::vector<CliOption> LookupCommand::options() const
+{
+    return {
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+        {{QStringLiteral("all")},
+         {QStringLiteral("工程使用的全部地址"), QStringLiteral("every address the project uses")}},
+        {{QStringLiteral("link")},
+         {QStringLiteral("只查连接 1 或 2"), QStringLiteral("search link 1 or 2 only")},
+         QStringLiteral("LINK")},
+    };
+}
+
 int LookupCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
-    parser.addOption({QStringLiteral("all"), QStringLiteral("every address the project uses")});
-    parser.addOption({QStringLiteral("link"), QStringLiteral("1 or 2"), QStringLiteral("LINK")});
-    parser.addOption({QStringLiteral("lang"), QStringLiteral("zh or en"), QStringLiteral("LANG")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
-    if (parser.isSet(QStringLiteral("lang")) &&
-        !applyLanguageOption(parser.value(QStringLiteral("lang")), context))
-        return reportUsage(context, *this, QStringLiteral("--lang takes zh or en"));
     const QStringList positional = parser.positionalArguments();
     const bool all = parser.isSet(QStringLiteral("all"));
     if (all && positional.size() != 1)

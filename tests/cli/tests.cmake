@@ -5,6 +5,7 @@ add_executable(cli_tests
     ${PROJECT_SOURCE_DIR}/tests/support/guitestmain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clifixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fulldisktest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/helptest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/newcommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readonlytest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compileproblemstest.cpp
