@@ -9,6 +9,7 @@
 #include "cli/simulate/simulatecommand.h"
 #include "cli/stores/macrocommand.h"
 #include "cli/stores/picturescommand.h"
+#include "cli/textform/dumpcommand.h"
 #include "cli/tools/lookupcommand.h"
 #include "cli/tools/statscommand.h"
 
@@ -29,6 +30,9 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
     commands.push_back(std::make_unique<DownloadCommand>());
     commands.push_back(std::make_unique<UpgradeCommand>());
     commands.push_back(std::make_unique<SimulateCommand>());
+    commands.push_back(std::make_unique<DumpCommand>());
+    commands.push_back(std::make_unique<LoadCommand>());
+    commands.push_back(std::make_unique<DiffCommand>());
     return commands;
 }
 

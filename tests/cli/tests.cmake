@@ -14,6 +14,7 @@ add_executable(cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/rendercommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/simulatecommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storecommandstest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/textformtest.cpp
     ${PROJECT_SOURCE_DIR}/tests/core/render/samplepage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lookupcommandtest.cpp
 )
