@@ -1,5 +1,7 @@
 #include "cli/clicommand.h"
 
+#include <QJsonDocument>
+
 namespace brevix::cli {
 
 QString terminalText(const Message &message, Language language)
@@ -21,6 +23,13 @@ int reportUsage(CliContext &context, const CliCommand &command, const QString &p
     context.err << "builder-cli " << command.name() << ": " << problem << Qt::endl
                 << "usage: builder-cli " << command.usage() << Qt::endl;
     return ExitUsage;
+}
+
+QByteArray jsonText(QJsonObject object)
+{
+    if (!object.contains(QStringLiteral("format")))
+        object.insert(QStringLiteral("format"), 1);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 void addOptions(QCommandLineParser &parser, const std::vector<CliOption> &options)

@@ -3,6 +3,7 @@
 #include "core/text/message.h"
 
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTextStream>
 #include <vector>
@@ -56,6 +57,10 @@ QString terminalText(const Message &message, Language language);
 // Prints a failure in the context's language and returns ExitFailure.
 int reportFailure(CliContext &context, const Message &message);
 int reportUsage(CliContext &context, const CliCommand &command, const QString &problem);
+
+// A JSON result as printed: indented, with the "format" version every JSON output carries (1
+// unless the object names its own).
+QByteArray jsonText(QJsonObject object);
 
 // Adds the command's options to a parser.
 void addOptions(QCommandLineParser &parser, const std::vector<CliOption> &options);

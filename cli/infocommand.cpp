@@ -137,7 +137,7 @@ int InfoCommand::run(const QStringList &arguments, CliContext &context)
         return reportFailure(context, opened.message());
     const QJsonObject info = describe(project);
     if (parser.isSet(QStringLiteral("json")))
-        context.out << QJsonDocument(info).toJson(QJsonDocument::Indented);
+        context.out << jsonText(info);
     else
         printText(context.out, info, context.language);
     context.out.flush();

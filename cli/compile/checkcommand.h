@@ -11,7 +11,7 @@ public:
     QString name() const override { return QStringLiteral("check"); }
     QString usage() const override
     {
-        return QStringLiteral("check FILE.KX3 [--lang zh|en] [--json]");
+        return QStringLiteral("check FILE.KX3 [--json] [--warnings-as-errors]");
     }
     Message summary() const override
     {

@@ -3,6 +3,7 @@
 #include "cli/compile/checkoutput.h"
 #include "cli/compile/sizereport.h"
 #include "core/compiler/kxbuilder.h"
+#include "core/compiler/kxlayout.h"
 #include "core/model/projectfile.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,9 @@
 namespace brevix::cli {
 
 namespace {
+
+// Version of compile --json; raised when a field changes meaning or goes away.
+constexpr int kCompileJsonFormat = 1;
 
 Message noSpiPicturesMessage()
 {
@@ -45,6 +49,34 @@ QJsonArray messagesToJson(const std::vector<Message> &messages, Language languag
                         {QStringLiteral("messageZh"), terminalText(m, Language::Chinese)},
                         {QStringLiteral("messageEn"), terminalText(m, Language::English)}});
     return array;
+}
+
+// Where the bytes went, as numbers: what --report prints as a table.
+QJsonObject budgetToJson(const BuildResult &result)
+{
+    const SizeReport &r = result.report;
+    QJsonArray pages;
+    for (const SizeReport::PageSize &p : r.pages)
+        pages.append(QJsonObject{{QStringLiteral("page"), p.page},
+                                 {QStringLiteral("bytes"), qint64(p.bytes)},
+                                 {QStringLiteral("records"), p.records}});
+    const auto pictures = [](const std::vector<SizeReport::PictureSize> &list) {
+        QJsonArray all;
+        for (const SizeReport::PictureSize &p : list)
+            all.append(QJsonObject{{QStringLiteral("id"), p.id},
+                                   {QStringLiteral("bytes"), qint64(p.bytes)}});
+        return all;
+    };
+    return QJsonObject{{QStringLiteral("limit"), qint64(kx::kImageLimit)},
+                       {QStringLiteral("spiLimit"), qint64(kx::kSpiImageLimit)},
+                       {QStringLiteral("total"), qint64(r.total)},
+                       {QStringLiteral("headerBytes"), qint64(r.headerBytes)},
+                       {QStringLiteral("macroBytes"), qint64(r.macroBytes)},
+                       {QStringLiteral("alarmBytes"), qint64(r.alarmBytes)},
+                       {QStringLiteral("pictureAreaBytes"), qint64(r.pictureAreaBytes)},
+                       {QStringLiteral("pages"), pages},
+                       {QStringLiteral("pictures"), pictures(r.pictures)},
+                       {QStringLiteral("spiPictures"), pictures(r.spiPictures)}};
 }
 
 } // namespace
@@ -79,11 +111,13 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     const Language language = context.language;
     const QString path = *projectPath;
     const bool json = parser.isSet(QStringLiteral("json"));
-    QJsonObject outcome{{QStringLiteral("project"), QDir::toNativeSeparators(path)},
-                        {QStringLiteral("written"), false}};
+    QJsonObject outcome{{QStringLiteral("format"), kCompileJsonFormat},
+                        {QStringLiteral("project"), QDir::toNativeSeparators(path)},
+                        {QStringLiteral("written"), false},
+                        {QStringLiteral("files"), QJsonArray()}};
     const auto printJson = [&] {
         if (json)
-            context.out << QJsonDocument(outcome).toJson(QJsonDocument::Indented);
+            context.out << jsonText(outcome);
         context.out.flush();
     };
 
@@ -98,9 +132,9 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
         if (!done)
             return reportFailure(context, done.message());
         if (check.hasErrors() || check.keyCellsLowered > 0 || check.warningCount() > 0)
-            printCheckRows(context.err, check, language);
+            printCheckRows(context.err, check, project, language);
         if (json)
-            outcome.insert(QStringLiteral("check"), checkToJson(check, language));
+            outcome.insert(QStringLiteral("check"), checkToJson(check, project, language));
         if (check.hasErrors()) {
             printJson();
             return ExitFindings;
@@ -126,6 +160,7 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
         printSizeReport(context.out, project, result, language);
     outcome.insert(QStringLiteral("problems"), messagesToJson(problems, language));
     outcome.insert(QStringLiteral("kxBytes"), qint64(result.imageSize));
+    outcome.insert(QStringLiteral("budget"), budgetToJson(result));
     if (!result.ok) {
         context.err << terminalText(result.error, language) << Qt::endl
                     << terminalText(compileFailedMessage(), language) << Qt::endl;
@@ -148,6 +183,7 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
                                                   : QStringLiteral("wrote "))
                 << written.join(QStringLiteral(", ")) << Qt::endl;
     outcome.insert(QStringLiteral("written"), true);
+    outcome.insert(QStringLiteral("files"), QJsonArray::fromStringList(written));
     outcome.insert(QStringLiteral("kx"),
                    QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("KX.bin"))));
     if (result.spiBuilt) {

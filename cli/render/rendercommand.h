@@ -12,7 +12,7 @@ public:
     QString usage() const override
     {
         return QStringLiteral("render FILE.KX3 [--page N] [--on] [--font-optimisation] [--grid] "
-                              "[--language 1|2] -o PAGE.png");
+                              "[--language 1|2] -o PAGE.png | --all -o DIR");
     }
     Message summary() const override
     {

@@ -113,8 +113,15 @@ QJsonObject dumpPage(const sim::SimulatorSession &session)
         if (t.Kind[s] == 0)
             continue;
         const sim::Control &c = page->control(s);
+        // "slot" is the record's place in the simulator's tables; the kind name and the
+        // position say which element of the page it is.
         QJsonObject slot{{QStringLiteral("slot"), s},
                          {QStringLiteral("type"), t.Kind[s]},
+                         {QStringLiteral("kindName"), elementKindName(t.Kind[s])},
+                         {QStringLiteral("x"), t.Left[s]},
+                         {QStringLiteral("y"), t.Top[s]},
+                         {QStringLiteral("width"), t.Width[s]},
+                         {QStringLiteral("height"), t.Height[s]},
                          {QStringLiteral("value"), static_cast<qint64>(c.shownValue)},
                          {QStringLiteral("text"), c.shownText},
                          {QStringLiteral("visible"), c.exists ? c.visible : true}};
@@ -290,7 +297,7 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
             return reportFailure(context, written.message());
     }
     if (parser.isSet(QStringLiteral("dump")))
-        context.out << QJsonDocument(dumpPage(session)).toJson(QJsonDocument::Indented);
+        context.out << jsonText(dumpPage(session));
     context.out.flush();
     return ExitOk;
 }

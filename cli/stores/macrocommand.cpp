@@ -39,7 +39,7 @@ int list(const MacroStore &store, bool json, CliContext &context)
         const QJsonObject o{{QStringLiteral("rows"), all},
                             {QStringLiteral("instructions"), area.instructionCount},
                             {QStringLiteral("fits"), !area.warning.has_value()}};
-        context.out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+        context.out << jsonText(o);
         context.out.flush();
         return ExitOk;
     }

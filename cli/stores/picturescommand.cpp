@@ -64,8 +64,7 @@ int list(PictureStore &store, bool json, CliContext &context)
     for (const PictureRow &row : rows)
         all.append(describe(row));
     if (json) {
-        context.out << QJsonDocument(QJsonObject{{QStringLiteral("pictures"), all}})
-                           .toJson(QJsonDocument::Indented);
+        context.out << jsonText(QJsonObject{{QStringLiteral("pictures"), all}});
         context.out.flush();
         return ExitOk;
     }

@@ -100,10 +100,9 @@ int StatsCommand::run(const QStringList &arguments, CliContext &context)
             printPage(context.out, project, page, stats, language);
     }
     if (json) {
-        context.out << QJsonDocument(QJsonObject{{QStringLiteral("file"), *path},
-                                                 {QStringLiteral("total"), total},
-                                                 {QStringLiteral("pages"), pages}})
-                           .toJson(QJsonDocument::Indented);
+        context.out << jsonText(QJsonObject{{QStringLiteral("file"), *path},
+                                            {QStringLiteral("total"), total},
+                                            {QStringLiteral("pages"), pages}});
     } else if (counted == 0) {
         const bool zh = language == Language::Chinese;
         if (only)

@@ -6,6 +6,7 @@ add_executable(cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/clifixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fulldisktest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/helptest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/machinereadabletest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/newcommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readonlytest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compileproblemstest.cpp
