@@ -143,17 +143,21 @@ QJsonObject dumpPage(const sim::SimulatorSession &session)
 
 Message SimulateCommand::details() const
 {
-    return {QStringLiteral(
-                "AREA = 连接 x 8 + 设备序号: 0..7 为连接 1 设备表中的设备 (--set 用字设备表,\n"
-                "--set-bit 用位设备表), 8..15 为连接 2 的设备。区 0 的 5000..5002 是 100 ms、\n"
-                "500 ms 和 1 s 节拍, 5010..5016 是时钟 (秒 分 时 日 - 月 年)。\n"
-                "SLOT 是部件在画面中的槽号 (见 --dump)。\n"),
-            QStringLiteral(
-                "AREA = link x 8 + device index: 0..7 are the devices of link 1 in the order of\n"
-                "its device list (the word devices for --set, the bit devices for --set-bit),\n"
-                "8..15 those of link 2. In area 0, 5000..5002 are the 100 ms, 500 ms and 1 s\n"
-                "ticks and 5010..5016 the clock (second minute hour day - month year).\n"
-                "SLOT is the element's slot on the page (see --dump).\n")};
+    return {
+        QStringLiteral(
+            "--set 的 AREA = 连接 x 8 + 字设备序号 (0..7 为连接 1 字设备表中的设备, 8..15 为\n"
+            "连接 2 的)。--set-bit 的 AREA = 连接 x 8 + 位设备序号 - 2: 位设备表中第 3 个起的\n"
+            "设备有自己的位区; 前两个设备的位是字寄存器中的位 (用 --set 设置)。区 0 的\n"
+            "5000..5002 是 100 ms、500 ms 和 1 s 节拍, 5010..5016 是时钟 (秒 分 时 日 - 月 年)。\n"
+            "SLOT 是部件在模拟器表中的位置 (见 --dump)。\n"),
+        QStringLiteral(
+            "AREA of --set = link x 8 + word device index (0..7 the devices of link 1 in the\n"
+            "order of its word device list, 8..15 those of link 2). AREA of --set-bit = link\n"
+            "x 8 + bit device index - 2: the bit devices from the third on have bit areas of\n"
+            "their own; the bits of the first two are bits inside word registers (set them with\n"
+            "--set). In area 0, 5000..5002 are the 100 ms, 500 ms and 1 s ticks and\n"
+            "5010..5016 the clock (second minute hour day - month year).\n"
+            "SLOT is the element's place in the simulator's tables (see --dump).\n")};
 }
 
 std::vector<CliOption> SimulateCommand::options() const

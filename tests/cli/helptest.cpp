@@ -52,7 +52,7 @@ TEST(CliHelp, ModelAndAreaNumbersAreExplained)
     for (const char *row : {"0  240 x 320", "5  256 x 64", "8  800 x 480"})
         EXPECT_TRUE(model.out.contains(QLatin1String(row))) << row;
     const CliRun area = runCli({QStringLiteral("simulate"), QStringLiteral("--help")});
-    EXPECT_TRUE(area.out.contains(QStringLiteral("AREA = link x 8 + device index")));
+    EXPECT_TRUE(area.out.contains(QStringLiteral("AREA of --set = link x 8 + word device index")));
 }
 
 TEST(CliHelp, VersionAndLanguageArguments)
