@@ -121,6 +121,106 @@ QJsonValue addressValue(const SlotValues &v, const LinkDevices &devices)
     return all;
 }
 
+// The settings cells by the names the working parameters give them (core/settings/
+// projectsettings.h); a name stands for its whole cell. Cells without a name keep "Field[N]".
+struct SettingName
+{
+    const char *name;
+    const char *field;
+    int index;
+};
+const SettingName kSettingNames[] = {
+    {"PanelModel", "WordA", 0},
+    {"StartLanguage", "ByteA", 0},
+    {"InitialPage", "LongA", 3},
+    {"ScreenSaverMinutes", "LongA", 4},
+    {"FocusColor", "LongA", 6},
+    {"PasswordPage", "LongA", 7},
+    {"SuperPassword", "TextA", 0},
+    {"AutoPageSwitch", "ByteB", 0},
+    {"ReportPage", "ByteB", 1},
+    {"PageSwitchRegister", "LongA", 10},
+    {"PageReportRegister", "LongA", 11},
+    {"Link1Parity", "Left", 0},
+    {"Link2Parity", "Left", 1},
+    {"Link1DataBits", "Top", 0},
+    {"Link2DataBits", "Top", 1},
+    {"Link1StopBits", "Width", 0},
+    {"Link2StopBits", "Width", 1},
+    {"Link1DeviceSort", "Height", 0},
+    {"Link2DeviceSort", "Height", 1},
+    {"Link1StationId", "LongA", 0},
+    {"Link1Baud", "LongA", 1},
+    {"Link1Timeout", "LongA", 2},
+    {"Link1Port", "LongA", 30},
+    {"Link1FailAlarm", "ByteB", 3},
+    {"Link2StationId", "LongA", 20},
+    {"Link2Baud", "LongA", 21},
+    {"Link2Timeout", "LongA", 22},
+    {"Link2Port", "LongA", 31},
+    {"SecondLinkUsed", "ByteB", 5},
+    {"Rs485IdMode", "LongA", 12},
+    {"RegistersPerId", "LongA", 13},
+    {"ExtendedLeds", "ByteB", 4},
+    {"ClockMacro", "ByteC", 0},
+    {"ExtendedKeys", "ByteC", 1},
+    {"NoDigitKeys", "ByteC", 2},
+    {"BoldFocusCursor", "ByteC", 5},
+    {"HomeKeyAction", "LongA", 55},
+    {"KeyRegister", "WordA", 10},
+    {"LedRegister", "WordA", 12},
+    {"AdInputType", "WordA", 18},
+    {"DaOutputType", "WordA", 19},
+    {"AdRegister", "WordA", 20},
+    {"DaRegister", "WordA", 21},
+    {"FastReadDevice", "LongA", 60},
+    {"FastReadStart", "LongA", 61},
+    {"FastReadLength", "LongA", 62},
+    {"GlobalFastWrite", "WordA", 15},
+    {"FastWriteStart", "WordA", 16},
+    {"FastWriteLength", "WordA", 17},
+    {"PageDefaultBackColor", "LongA", 50},
+    {"DefaultFont", "LongA", 51},
+    {"TextDefaultBackColor", "LongA", 52},
+    {"TextDefaultForeColor", "LongA", 53},
+    {"CanFunction", "LongB", 0},
+    {"CanBaud", "LongB", 1},
+    {"CanFrameFormat", "LongB", 2},
+    {"CanFrameType", "LongB", 3},
+    {"CanNodeId", "LongB", 4},
+    {"CanNodeStart", "LongB", 5},
+    {"TpdoInhibit", "LongB", 6},
+    {"CanShareId", "LongB", 7},
+    {"CanShareAccept3", "LongB", 8},
+    {"CanShareAccept4", "LongB", 9},
+    {"CanShareAccept5", "LongB", 10},
+    {"CanRtuId", "LongB", 11},
+    {"CanRtuAccept", "LongB", 12},
+    {"RecipePlcAddress", "LongB", 15},
+    {"RecipeLength", "LongB", 16},
+    {"RecipeCount", "LongB", 17},
+    {"RecipeEnable", "LongB", 18},
+    {"AlarmDeviceKind", "WordA", 100},
+    {"AlarmStartRegister", "WordA", 101},
+    {"AlarmRecordCount", "WordA", 103},
+};
+
+QString settingKey(const QString &cell)
+{
+    for (const SettingName &s : kSettingNames)
+        if (cell == cellName(s.field, s.index))
+            return QLatin1String(s.name);
+    return cell;
+}
+
+QString cellOfSetting(const QString &key)
+{
+    for (const SettingName &s : kSettingNames)
+        if (key == QLatin1String(s.name))
+            return cellName(s.field, s.index);
+    return key;
+}
+
 // ---- writing ----------------------------------------------------------------------------------
 
 QJsonObject settingsCells(const ProjectRecord &r, int alarmCount)
@@ -159,7 +259,12 @@ QJsonObject settingsCells(const ProjectRecord &r, int alarmCount)
         if (!r.ListStrings[k].isEmpty())
             cells.insert(cellName("ListStrings", k), r.ListStrings[k].text());
     }
-    return cells;
+    // The alarm count is the length of the alarm list.
+    cells.remove(cellName("WordA", kAlarmCountCell));
+    QJsonObject named;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        named.insert(settingKey(it.key()), it.value());
+    return named;
 }
 
 QJsonArray stateLists(const PageRecord &record, int slot)
@@ -490,9 +595,10 @@ void Reader::settings(const QJsonObject &cells, ProjectRecord &r)
     static const QRegularExpression cell(QStringLiteral("^(\\w+)\\[(\\d+)\\]$"));
     for (auto it = cells.begin(); it != cells.end() && !failed(); ++it) {
         const QString where = QStringLiteral("settings.") + it.key();
-        const QRegularExpressionMatch m = cell.match(it.key());
+        const QRegularExpressionMatch m = cell.match(cellOfSetting(it.key()));
         if (!m.hasMatch()) {
-            fail(where, QStringLiteral("a cell is written FIELD[N]"));
+            fail(where, QStringLiteral(
+                            "no setting of that name (a cell without one is written FIELD[N])"));
             return;
         }
         const QString field = m.captured(1);

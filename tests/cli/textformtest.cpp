@@ -104,6 +104,11 @@ TEST_F(TextForm, ElementsShowNamedFieldsColoursAndAddresses)
     const QJsonObject text =
         jsonOf(runCli({QStringLiteral("dump"), examplePath(), QStringLiteral("--json")}));
     EXPECT_EQ(text[QStringLiteral("format")].toInt(), 1);
+    // Settings go by their names; cells without a name by field and number.
+    const QJsonObject settings = text[QStringLiteral("settings")].toObject();
+    EXPECT_EQ(settings[QStringLiteral("InitialPage")].toInt(), 1);
+    EXPECT_FALSE(settings.contains(QStringLiteral("LongA[3]")));
+    EXPECT_TRUE(settings.contains(QStringLiteral("Kind[198]")));
     bool sawRegister = false;
     for (const QJsonValue &e :
          text[QStringLiteral("pages")][0][QStringLiteral("elements")].toArray()) {
@@ -234,9 +239,14 @@ TEST_F(TextForm, LoadRefusesAWrongTextAndSaysWhere)
     wrongFormat[QStringLiteral("format")] = 2;
     QJsonObject unknownTop = good;
     unknownTop[QStringLiteral("colours")] = 1;
+    QJsonObject unknownSetting = good;
+    QJsonObject settings = good[QStringLiteral("settings")].toObject();
+    settings[QStringLiteral("StartPage")] = 2;
+    unknownSetting[QStringLiteral("settings")] = settings;
     const std::vector<Case> cases{
         {"format", wrongFormat, "format"},
         {"unknown top-level name", unknownTop, "colours"},
+        {"unknown setting", unknownSetting, "settings.StartPage"},
         {"unknown element name", element(good, QStringLiteral("lamp"), QStringLiteral("colour"), 1),
          "pages[0].elements"},
         {"register too large",
@@ -266,4 +276,16 @@ TEST_F(TextForm, LoadRefusesAWrongTextAndSaysWhere)
         EXPECT_TRUE(run.err.contains(QStringLiteral("w.json"))) << c.name;
         EXPECT_FALSE(QFileInfo::exists(target)) << c.name;
     }
+}
+
+// The guide's project is kept as text; it must stay loadable and clean.
+TEST_F(TextForm, GuideProjectLoadsAndChecksClean)
+{
+    const QString text = testDataDir() + QStringLiteral("/../../docs/guide/guide-project.json");
+    const QString project = folder.file(QStringLiteral("Guide/Guide.KX3"));
+    const CliRun load = runCli({QStringLiteral("load"), text, QStringLiteral("-o"), project});
+    ASSERT_EQ(load.code, 0) << load.err.toStdString();
+    const CliRun check =
+        runCli({QStringLiteral("check"), project, QStringLiteral("--warnings-as-errors")});
+    EXPECT_EQ(check.code, 0) << check.out.toStdString();
 }
