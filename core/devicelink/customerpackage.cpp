@@ -15,7 +15,8 @@ QString updateProgramPath()
     if (QFileInfo::exists(beside))
         return beside;
     // In the build tree the update program sits in its own folder next to the other programs'.
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../vzupdate/vzupdate");
+    const QString built =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../vzupdate/vzupdate");
     if (QFileInfo::exists(built))
         return QDir::cleanPath(built);
     return beside;
