@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the simulator as a download image: every page block found is
-// decoded, run for two ticks with pressed elements and drawn.
+// Feeds arbitrary bytes to the simulator as a download image: its clock macro runs one pass,
+// and every page block found is decoded, run for two ticks with pressed elements and drawn.
+#include "core/simulator/clockmacro.h"
 #include "core/simulator/pagedecoder.h"
 #include "core/simulator/pageruntime.h"
 
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!brevix::sim::DownloadImage::fromBytes(
             QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), image))
         return 0;
+    brevix::sim::runClockMacroPass(brevix::sim::readClockMacro(image), memory);
     // Pages are looked up by the byte after each marker; try the first few that appear.
     static const QByteArray marker("\xEE\xEE\x11\x11\xEE\xEE", 6);
     int tried = 0;

@@ -44,6 +44,8 @@ bool MainForm::openSimulation()
         return true;
     }
     m_session.setImage(image);
+    // Pictures 51..100 live in the panel's serial flash, written from SPI.bin.
+    m_session.setExtendedPictures(sim::readExtendedPictureFile(imagePath));
     m_displayPanel->hide();
     m_layout = sim::faceLayout(m_session.displaySize());
     applyLayout();

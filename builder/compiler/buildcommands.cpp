@@ -39,7 +39,80 @@ QString besideEditor(const QString &name)
     return name;
 }
 
+// Runs the check against the device lists of the project's families and shows its list
+// whenever it found something, errors or warnings. Without readable device lists every address
+// would be reported as wrong, so the check does not run and the project stays untouched.
+bool runCheck(const BuildCommandHooks &h, CheckResult &check)
+{
+    DeviceDatabase database;
+    const Result opened = database.open();
+    if (!opened) {
+        warn(h, opened.message());
+        return false;
+    }
+    check = StartCheck(*h.project, loadDeviceLists(database, h.project->settings()));
+    if (h.checkFrame)
+        h.checkFrame->setRows(check.rows);
+    // The list is up before any box, so the findings can be read while it is open.
+    if (h.setCheckListVisible)
+        h.setCheckListVisible(!check.rows.empty());
+    if (check.keyCellsLowered > 0)
+        warn(h, keyLedCellsMessage());
+    return true;
+}
+
+bool askSpiQuestion(const BuildCommandHooks &h, const Message &question)
+{
+    if (h.askSpi)
+        return h.askSpi(question);
+    QMessageBox box(QMessageBox::Warning, kBuilderTitle, question.text(h.language),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, h.window);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Builds KX.bin, asking about SPI.bin when the picture library holds pictures for it.
+BuildResult buildImages(const BuildCommandHooks &h, const BuildInputs &inputs)
+{
+    BuildResult built = BuildDownloadImage(*h.project, inputs);
+    // The question only makes sense for an image that can be written.
+    if (built.ok && !built.spiCandidates.isEmpty() &&
+        askSpiQuestion(h, spiQuestionMessage(built.spiCandidates))) {
+        BuildOptions options;
+        options.spi = true;
+        built = BuildDownloadImage(*h.project, inputs, options);
+    }
+    return built;
+}
+
+bool isImageTooLarge(const Message &error)
+{
+    return error.zh == imageTooLargeMessage().zh;
+}
+
 } // namespace
+
+Message checkStatusMessage(int errors, int warnings)
+{
+    return {QStringLiteral(" 编译检查: %1 个错误, %2 个警告").arg(errors).arg(warnings),
+            QStringLiteral(" Compile check: %1 errors, %2 warnings").arg(errors).arg(warnings)};
+}
+
+Message buildNotesMessage(const std::vector<Message> &notes)
+{
+    Message m{QStringLiteral("目标文件已生成, 但缺少以下内容:"),
+              QStringLiteral("The target file was built, but it leaves out:")};
+    for (const Message &note : notes) {
+        m.zh += QStringLiteral("\n- ") + note.zh;
+        m.en += QStringLiteral("\n- ") + note.en;
+    }
+    return m;
+}
+
+QString imageTooLargeTitle()
+{
+    return QStringLiteral("Build");
+}
 
 Message missingStartPageMessage(int page)
 {
@@ -74,18 +147,10 @@ QString updateProgram()
 PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
 {
     Project &project = *h.project;
-    DeviceDatabase database;
-    const Result opened = database.open();
-    const DeviceLists lists =
-        opened ? loadDeviceLists(database, project.settings()) : DeviceLists{};
-    const CheckResult check = StartCheck(project, lists);
-    if (h.checkFrame)
-        h.checkFrame->setRows(check.rows);
-    // The list is up before the summary box, so the faults can be read while it is open.
-    if (h.setCheckListVisible)
-        h.setCheckListVisible(check.hasErrors());
-    if (check.keyCellsLowered > 0)
-        warn(h, keyLedCellsMessage());
+    CheckResult check;
+    if (!runCheck(h, check))
+        return PrologueOutcome::CheckFailed;
+    // Warnings stay in the list but do not stop the build.
     if (check.hasErrors()) {
         warn(h, errorSummaryMessage(check.errorCount()));
         return PrologueOutcome::CheckFailed;
@@ -112,8 +177,16 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
         h.projectChanged();
     BuildInputs inputs;
     BuildResult built;
-    if (loadBuildInputs(path, inputs))
-        built = BuildDownloadImage(project, inputs);
+    const Result loaded = loadBuildInputs(path, inputs);
+    if (loaded)
+        built = buildImages(h, inputs);
+    else
+        built.error = loaded.message();
+    if (!built.ok && isImageTooLarge(built.error)) {
+        QMessageBox::warning(h.window, imageTooLargeTitle(), built.error.text(h.language));
+        warn(h, compilerFailedMessage());
+        return PrologueOutcome::BuildFailed;
+    }
     const WorkFolder work;
     // A failed write names the file and its cause (a full disk, no permission, ...).
     Result written = Result::failure(built.error.isEmpty() ? compilerFailedMessage() : built.error);
@@ -123,9 +196,23 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &h, QString *sizeText)
         warn(h, written.message());
         return PrologueOutcome::BuildFailed;
     }
+    // What the image leaves out is told, not dropped: the user may not want to send it.
+    if (!built.notes.empty())
+        warn(h, buildNotesMessage(built.notes));
     if (sizeText)
         *sizeText = built.sizeText;
     return PrologueOutcome::Built;
+}
+
+CheckResult runCheckCommand(const BuildCommandHooks &h)
+{
+    CheckResult check;
+    if (!runCheck(h, check))
+        return check;
+    if (h.setStatusText)
+        h.setStatusText(
+            checkStatusMessage(check.errorCount(), check.warningCount()).text(h.language));
+    return check;
 }
 
 PrologueOutcome runBuildCommand(BuildCommand command, const BuildCommandHooks &h)

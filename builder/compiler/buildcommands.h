@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/compiler/compilecheck.h"
 #include "core/text/message.h"
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -41,6 +43,9 @@ struct BuildCommandHooks
     std::function<void()> projectChanged;
     // The update program the package carries; empty = the one beside the editor.
     QString updateProgramPath;
+    // The SPI question (Yes/No/Cancel); returns true when SPI.bin is to be built. Empty = a
+    // system-modal box.
+    std::function<bool(const Message &question)> askSpi;
 };
 
 // Where the prologue stopped, for callers and tests.
@@ -53,10 +58,19 @@ PrologueOutcome runBuildPrologue(const BuildCommandHooks &hooks, QString *sizeTe
 // The whole command.
 PrologueOutcome runBuildCommand(BuildCommand command, const BuildCommandHooks &hooks);
 
+// The Check command: runs the compile check and shows its list (errors and warnings) without
+// building; the status bar tells the counts.
+CheckResult runCheckCommand(const BuildCommandHooks &hooks);
+
 // The texts of the prologue.
 Message missingStartPageMessage(int page);
 Message saveFirstMessage();
 Message compilerFailedMessage();
+Message checkStatusMessage(int errors, int warnings);
+// The box listing what a build that went on leaves out of the image.
+Message buildNotesMessage(const std::vector<Message> &notes);
+// Title of the box that refuses an image above 150 KB.
+QString imageTooLargeTitle();
 
 // The simulator program beside the editor (falls back to the name on the search path).
 QString simulatorProgram();

@@ -74,18 +74,26 @@ int CompileCheckFrame::setRows(const std::vector<CheckRow> &rows)
     clear();
     m_rows = rows;
     int errors = 0;
+    int warnings = 0;
     for (const CheckRow &row : rows) {
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(PageColumn, row.pageCaption);
         item->setText(TypeColumn, m_language.text(row.typeName));
         item->setText(SlotColumn, QString::number(row.slot));
         item->setText(MessageColumn, m_language.text(row.message));
-        if (row.severity == CheckSeverity::Warning)
+        if (row.severity == CheckSeverity::Warning) {
             item->setForeground(MessageColumn, QColor(150, 100, 0));
-        else
+            ++warnings;
+        } else {
             ++errors;
+        }
     }
-    m_label->setText(m_language.text(errorListLabel(errors)));
+    QString label = m_language.text(errorListLabel(errors));
+    // Warnings do not stop a build; the count tells them apart from the errors that do.
+    if (warnings > 0)
+        label += m_language.text(QStringLiteral(", 警告 %1 条").arg(warnings),
+                                 QStringLiteral(", %1 Warning(s)").arg(warnings));
+    m_label->setText(label);
     return errors;
 }
 

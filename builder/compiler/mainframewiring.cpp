@@ -143,6 +143,13 @@ void wireBuildCommands(MainFrame &frame)
             runBuildCommand(command, hooksFor(frame, checkFrame, dock));
         });
     };
+    if (QAction *check = frame.action(ActionId::AppCompileCheck)) {
+        enableWithProject(frame, ActionId::AppCompileCheck);
+        QObject::connect(check, &QAction::triggered, &frame, [&frame, checkFrame, dock] {
+            if (frame.projectLoaded())
+                runCheckCommand(hooksFor(frame, checkFrame, dock));
+        });
+    }
     wire(ActionId::AppDownload, BuildCommand::Download);
     wire(ActionId::DebugOffline, BuildCommand::OfflineSimulation);
     wire(ActionId::DebugOnline, BuildCommand::OnlineSimulation);

@@ -4,7 +4,7 @@ namespace brevix {
 
 class MainFrame;
 
-// F6, F9, F10 and F12 with the compile check list below the pages.
+// The Check command, F6, F9, F10 and F12 with the compile check list below the pages.
 void wireBuildCommands(MainFrame &frame);
 // F5 (the download port) and the firmware upgrade.
 void wirePortCommands(MainFrame &frame);

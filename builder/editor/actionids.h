@@ -53,6 +53,7 @@
     X(Tool10)                                                                                      \
     X(Tool11)                                                                                      \
     X(AppPortSettings)                                                                             \
+    X(AppCompileCheck)                                                                             \
     X(AppDownload)                                                                                 \
     X(AppWorkingParameters)                                                                        \
     X(AppBatchModify)                                                                              \

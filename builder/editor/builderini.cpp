@@ -1,5 +1,6 @@
 #include "builder/editor/builderini.h"
 
+#include "builder/editor/recentprojects.h"
 #include "core/devicelink/portchoice.h"
 #include "core/model/atomicfile.h"
 
@@ -14,6 +15,8 @@ namespace brevix {
 
 namespace {
 const QString kSection = QStringLiteral("configure/");
+// A section of its own, so the keys older versions know stay exactly as they were.
+const QString kRecentProjectsKey = QStringLiteral("recent/Projects");
 
 int gridStep(const QSettings &ini, const char *key, int fallback)
 {
@@ -40,6 +43,8 @@ BuilderSettings BuilderSettings::read(const QString &path)
     // With the file present but the key absent the item keeps the current project path (none).
     s.lastFileOpenItem =
         ini.value(kSection + QStringLiteral("LastFileOpenItem"), QString()).toString();
+    s.recentProjects = ini.value(kRecentProjectsKey).toStringList().mid(0, kRecentProjectCount);
+    s.recentProjects.removeAll(QString());
     return s;
 }
 
@@ -76,6 +81,10 @@ Result BuilderSettings::write(const QString &path, Language language) const
         ini.setValue(kSection + QStringLiteral("N2"), showGrid);
         saveBackup.write(ini);
         ini.setValue(kSection + QStringLiteral("LastFileOpenItem"), lastFileOpenItem);
+        if (recentProjects.isEmpty())
+            ini.remove(kRecentProjectsKey);
+        else
+            ini.setValue(kRecentProjectsKey, recentProjects);
         ini.sync();
         if (ini.status() != QSettings::NoError)
             return Result::failure(writeFailedMessage(path, EIO));

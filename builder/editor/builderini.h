@@ -4,6 +4,7 @@
 #include "core/text/message.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace brevix {
 
@@ -22,6 +23,7 @@ struct BuilderSettings
     bool showGrid = true;                           // "N2"
     SaveBackupSettings saveBackup;                  // "AutoSavBakFun", ..Interval, "AutoTempBakFun"
     QString lastFileOpenItem = QStringLiteral("最近文件"); // "LastFileOpenItem"
+    QStringList recentProjects; // section "recent", "Projects": newest first, at most ten
 
     // Reads path; a missing file gives the defaults above, a missing key its own default.
     static BuilderSettings read(const QString &path);

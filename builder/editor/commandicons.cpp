@@ -210,6 +210,12 @@ const std::map<QString, Drawing> &drawings()
              for (int x = 5; x <= 14; x += 3)
                  p.drawEllipse(QPoint(x, 8), 1, 1);
          }},
+        {QString::fromLatin1(ActionId::AppCompileCheck),
+         [](QPainter &p) {
+             p.setPen(QPen(kGreen, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(Qt::NoBrush);
+             p.drawPolyline(QPolygon({QPoint(3, 11), QPoint(8, 16), QPoint(17, 4)}));
+         }},
         {QString::fromLatin1(ActionId::AppDownload),
          [](QPainter &p) {
              p.setPen(Qt::NoPen);

@@ -175,11 +175,11 @@ MainFrame::MainFrame(EditorSession &session, QWidget *parent)
     // Commands whose parts are built elsewhere stay visible but disabled until wired.
     for (const char *name :
          {ActionId::EditMultipleCopy, ActionId::ViewUsagePreview, ActionId::ToolsRegisterLookup,
-          ActionId::ToolsStatistics, ActionId::AppPortSettings, ActionId::AppDownload,
-          ActionId::AppWorkingParameters, ActionId::AppBatchModify, ActionId::AppKeyboardLed,
-          ActionId::AppClockMacro, ActionId::AppAlarms, ActionId::AppUpdatePackage,
-          ActionId::AppFirmwareUpgrade, ActionId::DebugOffline, ActionId::DebugOnline,
-          ActionId::HelpAbout})
+          ActionId::ToolsStatistics, ActionId::AppPortSettings, ActionId::AppCompileCheck,
+          ActionId::AppDownload, ActionId::AppWorkingParameters, ActionId::AppBatchModify,
+          ActionId::AppKeyboardLed, ActionId::AppClockMacro, ActionId::AppAlarms,
+          ActionId::AppUpdatePackage, ActionId::AppFirmwareUpgrade, ActionId::DebugOffline,
+          ActionId::DebugOnline, ActionId::HelpAbout})
         action(name)->setEnabled(false);
 
     m_tick = new QTimer(this);
@@ -482,6 +482,7 @@ void MainFrame::updateSelectionCommands()
     const bool locked = single && p.record(editor->page()).MoveLock[p.currentSlot] != 0;
     action(ActionId::EditCut)->setEnabled(any);
     action(ActionId::EditCopy)->setEnabled(any);
+    action(ActionId::EditMultipleCopy)->setEnabled(single);
     action(ActionId::EditLock)->setEnabled(area || (single && !locked));
     action(ActionId::EditUnlock)->setEnabled(area || locked);
     action(ActionId::SendToBack)->setEnabled(single && p.currentSlot < kFirstListSlot);

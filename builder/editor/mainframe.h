@@ -57,6 +57,8 @@ public:
     Result waitForSave() { return m_saver.wait(); }
     void SaveAs();
     void OpenRecent();
+    // Opens one of the File menu's recent projects (a missing file is said, not opened).
+    void openRecentProject(const QString &path);
     void OpenExample();
     // Opens path as if chosen in the open dialog (used by the start screen, tests and tools).
     void openPath(const QString &path);
@@ -85,7 +87,9 @@ public:
     void cutPage();
     void copyPage();
     void pastePage();
+    // Page attributes of the active window's page, or of page.
     void pageAttributes();
+    void pageAttributesOf(int page);
 
     // Element clipboard and undo.
     void cut();
@@ -149,6 +153,10 @@ private:
     void saveBackupDialog();
     void gridDialog();
     void openHelp();
+    // The File menu's recent projects: filled as the menu opens, kept in Builder.ini.
+    void setUpRecentProjectsMenu(QMenu *menu);
+    void fillRecentProjectsMenu();
+    void rememberRecentProject(const QString &path);
     void wireDesktopProgram(const char *name, const QStringList &candidates, const Message &what);
 
     EditorSession &m_session;
@@ -165,6 +173,7 @@ private:
     QList<QMenu *> m_projectMenus;
     QList<QToolBar *> m_toolBars;
     QMenu *m_pageNodeMenu = nullptr;
+    QMenu *m_recentProjectsMenu = nullptr;
     QMenu *m_windowNodeMenu = nullptr;
     QStringList m_pageJumpList;
     bool m_projectLoaded = false;

@@ -141,6 +141,7 @@ bool MainFrame::loadProject(const QString &path)
     setStatusText(0, QStringLiteral(" File decompression success"));
     m_session.projectPath = path;
     m_session.openPictureLibrary(path);
+    rememberRecentProject(path);
     setStatusText(0, QStringLiteral(" Open the file Success"));
     closeAllEditors();
     m_session.undo.reset();
@@ -180,7 +181,7 @@ bool MainFrame::Save()
     // The records are copied now and written on a worker thread, so editing goes on. Save is
     // disabled meanwhile as before; an edit made during the save enables it again.
     m_session.setModified(false);
-    m_saver.start(project(), path, options, [this](const Result &result) {
+    m_saver.start(project(), path, options, [this, path](const Result &result) {
         if (!result.ok()) {
             // The project stays marked as changed: nothing was lost and Save can be tried again.
             m_session.setModified(true);
@@ -189,6 +190,7 @@ bool MainFrame::Save()
             return;
         }
         setStatusText(0, QStringLiteral(" The compressed file success"));
+        rememberRecentProject(path);
     });
     return true;
 }

@@ -128,6 +128,8 @@ const std::vector<MenuEntry> &menuTable()
          true,
          {{ActionId::AppPortSettings, "下载端口设置(&S)", "Download Port(&S)", "F5",
            "下载端口设置 F5"},
+          {ActionId::AppCompileCheck, "编译检查(&K)", "Compile Check(&K)", "Shift+F6",
+           "编译检查 Shift+F6"},
           {ActionId::AppDownload, "下载(&U)", "Download(&U)", "F6", "下载 F6"},
           {ActionId::AppWorkingParameters, "设定工作参数(&W)...", "Working Parameters(&W)...", "F7",
            "设置KX系列 F7"},
@@ -240,6 +242,8 @@ void MainFrame::buildMenus()
                 menu->addSeparator();
             else
                 menu->addAction(makeAction(this, c));
+            if (c.name == std::string(ActionId::FileRecent))
+                setUpRecentProjectsMenu(menu->addMenu(QString()));
         }
         if (entry.name == std::string("PersonaliseMenu")) {
             QMenu *style = menu->addMenu(QString());
@@ -340,6 +344,7 @@ void MainFrame::buildToolBars()
                               ActionId::AppKeyboardLed,
                               ActionId::AppAlarms,
                               ActionId::AppPortSettings,
+                              ActionId::AppCompileCheck,
                               ActionId::AppDownload,
                               "-",
                               ActionId::PersonalShowGrid,

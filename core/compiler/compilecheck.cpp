@@ -3,6 +3,7 @@
 #include "core/compiler/checkrules.h"
 #include "core/compiler/fieldwarnings.h"
 #include "core/compiler/positioncheck.h"
+#include "core/compiler/recordreach.h"
 #include "core/editing/geometry.h"
 
 #include <algorithm>
@@ -92,9 +93,16 @@ CheckResult StartCheck(Project &project, const DeviceLists &lists)
                 continue;
             records += compiledRecordCount(project, page, slot);
             const SlotValues v = Project::readSlot(record, slot);
-            if (const auto error = checkElementAddress(v, lists, linkCheckActive))
+            const auto addressError = checkElementAddress(v, lists, linkCheckActive);
+            if (addressError)
                 result.rows.push_back({CheckSeverity::Error, page, caption, kind,
-                                       elementTypeName(kind), slot, checkMessageText(*error)});
+                                       elementTypeName(kind), slot,
+                                       checkMessageText(*addressError)});
+            // A device missing from the list is reported once, by the address rules.
+            if (addressError != CheckMessage::Device)
+                if (const auto error = recordReachError(v, lists))
+                    result.rows.push_back({CheckSeverity::Error, page, caption, kind,
+                                           elementTypeName(kind), slot, *error});
             if (const auto error = positionError(record, slot, pageSize))
                 result.rows.push_back({CheckSeverity::Error, page, caption, kind,
                                        elementTypeName(kind), slot, *error});

@@ -129,21 +129,18 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
     const FieldCheck f{out};
     const SlotValues v = Project::readSlot(project.record(page), slot);
     const int font = (v.WordC >> 8) & 0x0F;
-    const int device = (v.ByteA >> 4) & 7;
     using K = ElementKind;
     switch (ElementKind(v.Kind)) {
     case K::Text:
         textWidthWarning(out, longerText(v), font, v.Width);
         break;
     case K::Register:
-        f.check(device, 1, "设备序号", "Device index");
         f.check(v.WordE, 13, "关键寄存器", "Key register");
         f.check(v.WordB >> 8, 4, "位数", "Digits");
         f.check(v.WordB & 0xFF, 4, "小数位", "Decimals");
         break;
     case K::Lamp:
     case K::Picture:
-        f.check(device, 2, "设备序号", "Device index");
         f.check(compiledBitAddress(project.settings().Height[0], v.ByteA, v.WordA), 16, "位地址",
                 "Bit address");
         break;
@@ -152,8 +149,6 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
                 "Bit address");
         f.check(v.WordB, 5, "面板按键", "Panel key");
         f.check(v.WordE, 2, "功能", "Function");
-        if (device >= 4 && v.ByteB != 0)
-            f.check(device, 2, "设备序号 (与口令位重叠)", "Device index (shares the password bit)");
         textWidthWarning(out, v.TextA.bytes(), font, v.Width);
         break;
     case K::TrendGraph:
@@ -161,10 +156,8 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
         f.check(v.WordB >> 8, 5, "水平格线", "Horizontal grid lines");
         f.check(v.WordE, 2, "标签字体", "Label font");
         f.check(v.ByteE, 3, "标签格式", "Label format");
-        f.check(v.ByteA >> 4, 0, "设备/通道", "Device or link");
         break;
     case K::BarGraph:
-        f.check(v.ByteA >> 4, 0, "设备/通道", "Device or link");
         f.check(v.WordC >> 8, 5, "方向", "Direction");
         break;
     case K::DynamicText:
@@ -179,7 +172,6 @@ std::vector<Message> elementWarnings(const Project &project, int page, int slot)
     case K::Rectangle23:
     case K::Rectangle24:
     case K::Ellipse:
-        f.check(v.WordD >> 8, 0, "设备/通道", "Device or link");
         f.check(v.LongA, 16, "水平移动寄存器", "Horizontal move register");
         f.check(v.WordE, 3, "形状", "Shape");
         break;

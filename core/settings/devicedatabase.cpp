@@ -59,11 +59,19 @@ DeviceDatabase::~DeviceDatabase()
     }
 }
 
-bool isOctalBitDevice(int familyIndex, int bitDeviceIndex)
+bool isOctalBitDevice(int familyIndex, const QString &bitDeviceName)
 {
     const bool octalFamily =
         familyIndex == 0 || familyIndex == 1 || familyIndex == 2 || familyIndex == 11;
-    return octalFamily && (bitDeviceIndex == 3 || bitDeviceIndex == 4);
+    return octalFamily &&
+           (bitDeviceName == QLatin1String("X") || bitDeviceName == QLatin1String("Y"));
+}
+
+bool isOctalBitDevice(int familyIndex, const DeviceList &list, int bitDeviceIndex)
+{
+    if (bitDeviceIndex < 0 || bitDeviceIndex >= int(list.bits.size()))
+        return false;
+    return isOctalBitDevice(familyIndex, list.bits[std::size_t(bitDeviceIndex)].name);
 }
 
 Message deviceDatabaseMissingMessage(const QString &path)

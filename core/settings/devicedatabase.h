@@ -72,9 +72,12 @@ private:
     bool m_open = false;
 };
 
-// X and Y (bit devices 3 and 4) of the Mitsubishi-style families 0, 1, 2 and 11 count in octal:
-// their numbers are written with the digits 0..7 only (X7 is followed by X10).
-bool isOctalBitDevice(int familyIndex, int bitDeviceIndex);
+// The bit devices X and Y of the Mitsubishi-style families 0, 1, 2 and 11 count in octal: their
+// numbers are written with the digits 0..7 only (X7 is followed by X10). Decided by the name, so
+// the rule follows the devices wherever the family's list puts them.
+bool isOctalBitDevice(int familyIndex, const QString &bitDeviceName);
+// The same for bit device d of a list (false when the list has no such device).
+bool isOctalBitDevice(int familyIndex, const DeviceList &list, int bitDeviceIndex);
 
 // Message when the device database cannot be read.
 Message deviceDatabaseMissingMessage(const QString &path);

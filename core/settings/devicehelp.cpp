@@ -12,7 +12,7 @@ QString deviceRows(const std::vector<DeviceEntry> &devices, int octalFrom, Langu
     for (std::size_t i = 0; i < devices.size(); ++i) {
         const DeviceEntry &d = devices[i];
         QString addressing;
-        if (octalFrom >= 0 && isOctalBitDevice(octalFrom, int(i)))
+        if (octalFrom >= 0 && isOctalBitDevice(octalFrom, d.name))
             addressing = zh ? QStringLiteral("八进制编号") : QStringLiteral("octal numbers");
         else if (d.dataBit > 0)
             addressing = zh ? QStringLiteral("字.位 (位 0~%1)").arg(d.dataBit)

@@ -8,6 +8,7 @@
 #include "core/render/panelfont.h"
 #include "core/render/pixelcanvas.h"
 #include "core/render/trendlabel.h"
+#include "core/simulator/panelpictures.h"
 #include "core/text/gbk.h"
 
 #include <QPainter>
@@ -209,6 +210,19 @@ void drawScale(QImage &image, const SlotTables &t, int s)
     }
 }
 
+// The picture the element names, at its native size from the element's corner, cut to the
+// element; a picture the panel does not hold leaves the element empty, as on the panel.
+void drawPicture(QImage &image, const DecodedPage &page, int s)
+{
+    if (!page.pictures)
+        return;
+    const QImage picture = page.pictures->picture(page.tables.WordE[s] & 0xFF);
+    if (picture.isNull())
+        return;
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+}
+
 } // namespace
 
 QImage drawControl(const DecodedPage &page, int s, const ControlLook &look)
@@ -280,8 +294,10 @@ void drawControl(const DecodedPage &page, int s, const ControlLook &look, QImage
     case ElementKind::Scale:
         drawScale(image, t, s);
         break;
-    default:
-        // Pictures have no data in the simulator; other kinds have no look.
+    case ElementKind::Picture:
+        drawPicture(image, page, s);
+        break;
+    default: // other kinds have no look
         break;
     }
 }

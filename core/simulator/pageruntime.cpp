@@ -41,6 +41,9 @@ void PageRuntime::establish(int s)
     c.rect = QRect(t.Left[s], t.Top[s], t.Width[s], t.Height[s]);
     if (isKind(t.Kind[s], ElementKind::BitSwitch) && t.ByteC[s])
         c.visible = false; // an invisible switch is worked by a panel key, never on screen
+    // A picture under visibility control shows only while its bit is on.
+    if (isKind(t.Kind[s], ElementKind::Picture) && t.ByteC[s])
+        c.visible = slotBitValue(t, s, m_memory);
     // Shapes take their place and visibility on the first tick even when every word is 0.
     if (isKind(t.Kind[s], ElementKind::Rectangle) || isKind(t.Kind[s], ElementKind::Ellipse))
         c.shownValue = -1;
@@ -105,6 +108,7 @@ bool PageRuntime::refreshable(int kind) const
     case ElementKind::Rectangle:
     case ElementKind::Ellipse:
     case ElementKind::BitSwitch:
+    case ElementKind::Picture: // only those under visibility control change
         return true;
     default:
         return false;
@@ -151,6 +155,16 @@ void PageRuntime::refreshSlot(int s)
             c.shownValue = value;
             if (c.visible || isKind(t.Kind[s], ElementKind::Lamp))
                 redraw(s);
+        }
+        return;
+    }
+    case ElementKind::Picture: {
+        if (!t.ByteC[s])
+            return;
+        const bool on = slotBitValue(t, s, m_memory);
+        if (on != c.visible) {
+            c.visible = on;
+            m_redrawn = true;
         }
         return;
     }

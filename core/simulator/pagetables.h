@@ -6,8 +6,11 @@
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace brevix::sim {
+
+class PanelPictures;
 
 constexpr int kSimSlotCount = kSlotCount;       // slots 0..200
 constexpr int kListStringCount = kListPoolSize; // entries 0..5024; entry 0 is never used
@@ -39,6 +42,8 @@ struct DecodedPage
     std::array<std::uint8_t, kKeyJumpEntries> KeyJump{};
     // Why decoding stopped before the record count was reached (empty when it did not).
     QByteArray stopReason;
+    // The panel's pictures, which picture elements show (none when not set).
+    std::shared_ptr<const PanelPictures> pictures;
 };
 
 // The word area a register reads: its device index. Bit 7 of its address byte is the Float

@@ -16,7 +16,15 @@ QSize displaySizeOfModel(int modelIndex)
 void SimulatorSession::setImage(const DownloadImage &image)
 {
     m_image = image;
+    m_pictures = std::make_shared<const PanelPictures>(PanelPictures::read(image, m_extended));
+    m_macro = readClockMacro(image);
     m_language = image.startLanguage() == 1 ? 1 : 0;
+}
+
+void SimulatorSession::setExtendedPictures(const QByteArray &spi)
+{
+    m_extended = spi;
+    m_pictures = std::make_shared<const PanelPictures>(PanelPictures::read(m_image, m_extended));
 }
 
 Notice SimulatorSession::start()
@@ -37,6 +45,7 @@ Notice SimulatorSession::changePage()
 {
     auto decoded = std::make_unique<DecodedPage>();
     if (DecodePage(m_image, m_shownPage, *decoded)) {
+        decoded->pictures = m_pictures;
         m_page = std::make_unique<PageRuntime>(*decoded, m_memory, m_language);
         ++m_generation;
         return {};
@@ -119,6 +128,9 @@ FaceState SimulatorSession::faceState(Language language) const
 Notice SimulatorSession::tick100ms()
 {
     m_memory.setWord(0, kTick100ms, static_cast<std::uint16_t>(m_memory.word(0, kTick100ms) + 1));
+    // The macro runs before the page-switch register is read, so a macro can change the page.
+    if (!m_macro.empty())
+        runClockMacroPass(m_macro, m_memory);
     if (!m_image.pageSwitchByRegister())
         return {};
     const int address = m_image.pageSwitchRegister();

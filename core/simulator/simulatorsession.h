@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/simulator/clockmacro.h"
 #include "core/simulator/downloadimage.h"
 #include "core/simulator/pageruntime.h"
 #include "core/simulator/panelface.h"
+#include "core/simulator/panelpictures.h"
 #include "core/simulator/registermemory.h"
 #include "core/text/message.h"
 
@@ -32,6 +34,9 @@ public:
     explicit SimulatorSession(RegisterMemory &memory) : m_memory(memory) {}
 
     void setImage(const DownloadImage &image);
+    // The extended picture image (SPI.bin) the panel would hold beside the download image;
+    // pages shown from now on draw its pictures.
+    void setExtendedPictures(const QByteArray &spi);
     const DownloadImage &image() const { return m_image; }
     RegisterMemory &memory() { return m_memory; }
     const RegisterMemory &memory() const { return m_memory; }
@@ -45,7 +50,8 @@ public:
     // The function key of slot (FunKeyManage).
     Notice funKeyManage(int slot);
 
-    // Timers: 100 ms (tick register and page switch by register), 500 ms, 1 s (clock).
+    // Timers: 100 ms (tick register, one pass of the clock macro, page switch by register),
+    // 500 ms, 1 s (clock).
     Notice tick100ms();
     void tick500ms();
     void tick1s(const QDateTime &now);
@@ -70,6 +76,9 @@ private:
 
     RegisterMemory &m_memory;
     DownloadImage m_image;
+    std::vector<MacroInstruction> m_macro;
+    QByteArray m_extended;
+    std::shared_ptr<const PanelPictures> m_pictures;
     std::unique_ptr<PageRuntime> m_page;
     int m_shownPage = 0;
     int m_previousPage = 0;

@@ -137,7 +137,8 @@ DeviceNumbering addressNumbering(const ElementAddress &address, const LinkDevice
 {
     if (address.space != AddressSpace::Bit)
         return DeviceNumbering::Decimal;
-    if (isOctalBitDevice(devices.family[address.link & 1], address.device))
+    if (isOctalBitDevice(devices.family[address.link & 1], devices.lists.link[address.link & 1],
+                         address.device))
         return DeviceNumbering::Octal;
     const DeviceEntry *device = addressDevice(address, devices);
     if (!device)

@@ -2,7 +2,10 @@
 -- Table "sort": one row per family; its row position (0-based) is the family index stored in
 -- the project and compiled as the link 1 protocol. Table "No<index+1>": the family's devices.
 --   Type 0 = word device, Type 1 = bit device (rows keep their order: the position of a device
---   in its list is the device index stored in the elements).
+--   in its list is the device index stored in the elements). The compiled records hold only a
+--   few index bits (lamps, pictures and bit switches 0..3, registers 0..1, dynamic texts 0..7,
+--   trend, bar and shapes only 0), so every list starts with the devices a panel addresses
+--   most; data/README.md gives the order and its reason.
 --   MaxNumber = highest device number as decimal text. For octal-numbered devices (X and Y of
 --   families 0, 1, 2, 11) the octal digits are written as they read (X377 -> "377").
 --   DataBit: 0 = plain bit device; > 0 = addressed as word.bit with bits 0..DataBit;
@@ -24,18 +27,20 @@ INSERT INTO sort (Name) VALUES ('Modbus RTU Slave (extended address)');
 INSERT INTO sort (Name) VALUES ('Delta DVP-ES2/SS2/SA2');
 
 -- 0: Mitsubishi FX1S/FX1N/FX2N, programming port protocol. X and Y count in octal.
+-- Bits: M, S (alarm device, S900.. are the annunciators), Y, X within a lamp's reach.
 CREATE TABLE No1 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No1 VALUES ('D', 0, '8255', 0);
 INSERT INTO No1 VALUES ('T', 0, '255', 0);
 INSERT INTO No1 VALUES ('C', 0, '255', 0);
 INSERT INTO No1 VALUES ('M', 1, '8255', 0);
 INSERT INTO No1 VALUES ('S', 1, '999', 0);
-INSERT INTO No1 VALUES ('T', 1, '255', 0);
-INSERT INTO No1 VALUES ('X', 1, '267', 0);
 INSERT INTO No1 VALUES ('Y', 1, '267', 0);
+INSERT INTO No1 VALUES ('X', 1, '267', 0);
+INSERT INTO No1 VALUES ('T', 1, '255', 0);
 INSERT INTO No1 VALUES ('C', 1, '255', 0);
 
 -- 1: Mitsubishi FX3U/FX3G/FX3S, programming port protocol. X and Y count in octal.
+-- Bits: M, S, Y, X within a lamp's reach, as for the FX1S/FX1N/FX2N.
 CREATE TABLE No2 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No2 VALUES ('D', 0, '8511', 0);
 INSERT INTO No2 VALUES ('R', 0, '32767', 0);
@@ -43,39 +48,42 @@ INSERT INTO No2 VALUES ('T', 0, '511', 0);
 INSERT INTO No2 VALUES ('C', 0, '255', 0);
 INSERT INTO No2 VALUES ('M', 1, '8511', 0);
 INSERT INTO No2 VALUES ('S', 1, '4095', 0);
-INSERT INTO No2 VALUES ('T', 1, '511', 0);
-INSERT INTO No2 VALUES ('X', 1, '367', 0);
 INSERT INTO No2 VALUES ('Y', 1, '367', 0);
+INSERT INTO No2 VALUES ('X', 1, '367', 0);
+INSERT INTO No2 VALUES ('T', 1, '511', 0);
 INSERT INTO No2 VALUES ('C', 1, '255', 0);
 
 -- 2: Mitsubishi FX5U/FX5UC, MC protocol (serial). X and Y count in octal.
+-- Words: D and R within a register's reach; SD only for dynamic texts. Bits: M, L, Y, X.
 CREATE TABLE No3 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No3 VALUES ('D', 0, '7999', 0);
 INSERT INTO No3 VALUES ('R', 0, '32767', 0);
-INSERT INTO No3 VALUES ('SD', 0, '11999', 0);
 INSERT INTO No3 VALUES ('T', 0, '511', 0);
 INSERT INTO No3 VALUES ('C', 0, '255', 0);
+INSERT INTO No3 VALUES ('SD', 0, '11999', 0);
 INSERT INTO No3 VALUES ('M', 1, '7679', 0);
 INSERT INTO No3 VALUES ('L', 1, '7679', 0);
-INSERT INTO No3 VALUES ('SM', 1, '9999', 0);
-INSERT INTO No3 VALUES ('X', 1, '1777', 0);
 INSERT INTO No3 VALUES ('Y', 1, '1777', 0);
+INSERT INTO No3 VALUES ('X', 1, '1777', 0);
+INSERT INTO No3 VALUES ('SM', 1, '9999', 0);
 INSERT INTO No3 VALUES ('T', 1, '511', 0);
 INSERT INTO No3 VALUES ('C', 1, '255', 0);
 
--- 3: Panasonic FP0R / FP-X, MEWTOCOL-COM. Relay numbers end in a hexadecimal digit.
+-- 3: Panasonic FP0R / FP-X, MEWTOCOL-COM. Relay numbers end in a hexadecimal digit, so the
+-- highest number of R, X, Y and L is the whole relay number read as hexadecimal (R511F = 20767).
+-- Words: DT and the timer/counter set values SV within a register's reach. Bits: R, X, Y, T.
 CREATE TABLE No4 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No4 VALUES ('DT', 0, '32764', 0);
-INSERT INTO No4 VALUES ('LD', 0, '255', 0);
 INSERT INTO No4 VALUES ('SV', 0, '1023', 0);
 INSERT INTO No4 VALUES ('EV', 0, '1023', 0);
 INSERT INTO No4 VALUES ('WR', 0, '511', 0);
-INSERT INTO No4 VALUES ('R', 1, '8191', -1);
+INSERT INTO No4 VALUES ('LD', 0, '255', 0);
+INSERT INTO No4 VALUES ('R', 1, '20767', -1);
 INSERT INTO No4 VALUES ('X', 1, '4255', -1);
 INSERT INTO No4 VALUES ('Y', 1, '4255', -1);
-INSERT INTO No4 VALUES ('L', 1, '2047', -1);
 INSERT INTO No4 VALUES ('T', 1, '1007', 0);
 INSERT INTO No4 VALUES ('C', 1, '1023', 0);
+INSERT INTO No4 VALUES ('L', 1, '4735', -1);
 
 -- 4: Modbus RTU master (the panel polls the controller). Bit devices after the first are bits
 -- of registers (register * 16 + bit), so their registers stop at 4095.
@@ -99,18 +107,22 @@ INSERT INTO No6 VALUES ('Y', 1, '255', 0);
 INSERT INTO No6 VALUES ('T', 1, '255', 0);
 INSERT INTO No6 VALUES ('C', 1, '255', 0);
 
--- 6: Omron CP1E / CP1L, Host Link (C-mode). CIO and W bits are word.bit (register * 16 + bit).
+-- 6: Omron CP1E / CP1L, Host Link (C-mode). CIO and W bits are word.bit (register * 16 + bit),
+-- which the panel compiles for bit devices 1 and 2 only, so they stay there. The ranges are the
+-- CP1L's (a superset of the CP1E's); D stops at 9999, the highest word a C-mode command can name
+-- with its four digits, and CIO bits stop at 4095.15 where register * 16 + bit still fits 16
+-- bits. Words: D and the holding words H within a register's reach.
 CREATE TABLE No7 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
-INSERT INTO No7 VALUES ('D', 0, '8191', 0);
-INSERT INTO No7 VALUES ('CIO', 0, '199', 0);
-INSERT INTO No7 VALUES ('W', 0, '99', 0);
-INSERT INTO No7 VALUES ('H', 0, '49', 0);
-INSERT INTO No7 VALUES ('T', 0, '255', 0);
-INSERT INTO No7 VALUES ('C', 0, '255', 0);
-INSERT INTO No7 VALUES ('T', 1, '255', 0);
-INSERT INTO No7 VALUES ('CIO', 1, '199', 15);
-INSERT INTO No7 VALUES ('W', 1, '99', 15);
-INSERT INTO No7 VALUES ('C', 1, '255', 0);
+INSERT INTO No7 VALUES ('D', 0, '9999', 0);
+INSERT INTO No7 VALUES ('H', 0, '511', 0);
+INSERT INTO No7 VALUES ('T', 0, '4095', 0);
+INSERT INTO No7 VALUES ('C', 0, '4095', 0);
+INSERT INTO No7 VALUES ('W', 0, '511', 0);
+INSERT INTO No7 VALUES ('CIO', 0, '6143', 0);
+INSERT INTO No7 VALUES ('T', 1, '4095', 0);
+INSERT INTO No7 VALUES ('CIO', 1, '4095', 15);
+INSERT INTO No7 VALUES ('W', 1, '511', 15);
+INSERT INTO No7 VALUES ('C', 1, '4095', 0);
 
 -- 7: Siemens S7-200, PPI. I, Q, M, V and SM bits are byte.bit (byte * 8 + bit); V bits stop at
 -- VB8191 so the compiled bit address stays within 16 bits.
@@ -128,18 +140,19 @@ INSERT INTO No8 VALUES ('V', 1, '8191', 7);
 INSERT INTO No8 VALUES ('SM', 1, '549', 7);
 
 -- 8: Keyence KV-3000 / KV-5000, KV upper link. Relays are channel.bit.
+-- Words: DM and EM within a register's reach. Bits: R, MR, LR, T within a lamp's reach.
 CREATE TABLE No9 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No9 VALUES ('DM', 0, '65534', 0);
 INSERT INTO No9 VALUES ('EM', 0, '65534', 0);
-INSERT INTO No9 VALUES ('TM', 0, '511', 0);
 INSERT INTO No9 VALUES ('T', 0, '3999', 0);
 INSERT INTO No9 VALUES ('C', 0, '3999', 0);
+INSERT INTO No9 VALUES ('TM', 0, '511', 0);
 INSERT INTO No9 VALUES ('R', 1, '999', 15);
 INSERT INTO No9 VALUES ('MR', 1, '999', 15);
 INSERT INTO No9 VALUES ('LR', 1, '999', 15);
-INSERT INTO No9 VALUES ('CR', 1, '39', 15);
 INSERT INTO No9 VALUES ('T', 1, '3999', 0);
 INSERT INTO No9 VALUES ('C', 1, '3999', 0);
+INSERT INTO No9 VALUES ('CR', 1, '39', 15);
 
 -- 9: Modbus RTU slave (the controller reads and writes the panel's own registers).
 CREATE TABLE No10 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
@@ -156,13 +169,14 @@ INSERT INTO No11 VALUES ('1x', 1, '65535', 0);
 INSERT INTO No11 VALUES ('4x', 1, '65535', 15);
 
 -- 11: Delta DVP-ES2 / SS2 / SA2, Modbus ASCII/RTU with DVP device addresses. X and Y count in octal.
+-- Bits: M, S, Y, X within a lamp's reach, as for the Mitsubishi families.
 CREATE TABLE No12 (Name TEXT, Type INTEGER, MaxNumber TEXT, DataBit INTEGER);
 INSERT INTO No12 VALUES ('D', 0, '9999', 0);
 INSERT INTO No12 VALUES ('T', 0, '255', 0);
 INSERT INTO No12 VALUES ('C', 0, '255', 0);
 INSERT INTO No12 VALUES ('M', 1, '4095', 0);
 INSERT INTO No12 VALUES ('S', 1, '1023', 0);
-INSERT INTO No12 VALUES ('T', 1, '255', 0);
-INSERT INTO No12 VALUES ('X', 1, '377', 0);
 INSERT INTO No12 VALUES ('Y', 1, '377', 0);
+INSERT INTO No12 VALUES ('X', 1, '377', 0);
+INSERT INTO No12 VALUES ('T', 1, '255', 0);
 INSERT INTO No12 VALUES ('C', 1, '255', 0);

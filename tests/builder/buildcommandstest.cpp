@@ -1,8 +1,10 @@
 #include "builder/compiler/buildcommands.h"
 #include "builder/compiler/compilecheckframe.h"
+#include "core/compiler/kxbuilder.h"
 #include "core/model/elementkind.h"
 #include "core/model/project.h"
 #include "core/model/projectfile.h"
+#include "core/pictures/picturestore.h"
 #include "core/settings/projectsettings.h"
 #include "core/text/interfacelanguage.h"
 
@@ -10,6 +12,8 @@
 #include "tests/support/tempfolder.h"
 
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 
 using namespace brevix;
@@ -31,6 +35,8 @@ private:
     QString m_packageFolder;
     QString m_opened;
     QStringList m_boxes;
+    QStringList m_titles;
+    std::optional<bool> m_listShown;
     QTimer m_boxCloser;
 
     BuildCommandHooks hooks()
@@ -39,6 +45,7 @@ private:
         h.language = language.current();
         h.project = &m_project;
         h.checkFrame = m_frame;
+        h.setCheckListVisible = [this](bool shown) { m_listShown = shown; };
         h.projectPath = [this] {
             return m_neverSaved ? kUnsavedProjectPath : m_work.file(QStringLiteral("plant.KX3"));
         };
@@ -57,6 +64,26 @@ private:
 
     QString kxPath() const { return m_work.file(QStringLiteral("KX.bin")); }
 
+    // A text far wider than its element: a warning, which does not stop a build.
+    void placeTooNarrowText()
+    {
+        PageRecord &r = m_project.record(1);
+        r.Kind[1] = std::uint8_t(kindCode(ElementKind::Text));
+        r.Left[1] = r.Top[1] = 20;
+        r.Width[1] = 8;
+        r.Height[1] = 16;
+        r.TextA[1].setBytes("a text far wider than its element");
+    }
+
+    void placeLampOnLinkTwo()
+    {
+        PageRecord &r = m_project.record(1);
+        r.Kind[0] = 3; // a lamp on link 2 in a project without a second link
+        r.ByteA[0] = 0x80;
+        r.Width[0] = r.Height[0] = 16;
+    }
+    void cleanupTestCase() { delete m_frame; }
+
 private slots:
     void initTestCase()
     {
@@ -66,6 +93,7 @@ private slots:
         connect(&m_boxCloser, &QTimer::timeout, this, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 m_boxes << box->text();
+                m_titles << box->windowTitle();
                 box->accept();
             }
         });
@@ -84,9 +112,13 @@ private slots:
         m_started.clear();
         m_status = QStringLiteral(" Ready");
         m_boxes.clear();
+        m_titles.clear();
+        m_listShown.reset();
         QFile::remove(kxPath());
+        QFile::remove(m_work.file(QStringLiteral("SPI.bin")));
+        for (const char *store : {"plant.PIC", "plant.M"})
+            QFile::remove(m_work.file(QString::fromLatin1(store)));
     }
-    void cleanupTestCase() { delete m_frame; }
 
     void unsavedProjectAsksToSaveAndBuildsNothing()
     {
@@ -111,10 +143,7 @@ private slots:
 
     void faultyElementShowsTheListAndStops()
     {
-        PageRecord &r = m_project.record(1);
-        r.Kind[0] = 3; // a lamp on link 2 in a project without a second link
-        r.ByteA[0] = 0x80;
-        r.Width[0] = r.Height[0] = 16;
+        placeLampOnLinkTwo();
         QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::CheckFailed);
         QVERIFY(!m_boxes.isEmpty());
         QVERIFY(m_boxes.last().startsWith(QStringLiteral("Find a total of")));
@@ -168,6 +197,136 @@ private slots:
         // Nothing left to fill: the project is not touched again.
         QCOMPARE(runBuildCommand(BuildCommand::Download, h), PrologueOutcome::Built);
         QCOMPARE(told, 1);
+    }
+
+    void checkCommandShowsTheListWithoutBuilding_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("clean") << false << false
+                               << QStringLiteral(" Compile check: 0 errors, 0 warnings") << false;
+        QTest::newRow("warning") << false << true
+                                 << QStringLiteral(" Compile check: 0 errors, 1 warnings") << true;
+        QTest::newRow("error and warning")
+            << true << true << QStringLiteral(" Compile check: 2 errors, 1 warnings") << true;
+    }
+
+    void checkCommandShowsTheListWithoutBuilding()
+    {
+        QFETCH(bool, fault);
+        QFETCH(bool, warning);
+        QFETCH(QString, status);
+        QFETCH(bool, shown);
+        if (fault)
+            placeLampOnLinkTwo();
+        if (warning)
+            placeTooNarrowText();
+        const CheckResult check = runCheckCommand(hooks());
+        QCOMPARE(check.hasErrors(), fault);
+        QCOMPARE(check.warningCount(), warning ? 1 : 0);
+        QCOMPARE(m_status, status);
+        QCOMPARE(m_listShown, std::optional<bool>(shown));
+        QCOMPARE(m_frame->rowCount(), int(check.rows.size()));
+        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(!QFile::exists(kxPath()));
+    }
+
+    void warningsShowTheListButDoNotStopTheBuild()
+    {
+        placeTooNarrowText();
+        QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::Built);
+        QCOMPARE(m_listShown, std::optional<bool>(true));
+        QCOMPARE(m_frame->rowCount(), 1);
+        QVERIFY(m_frame->countLabel()->text().contains(QStringLiteral("1 Warning")));
+        QVERIFY(QFile::exists(kxPath()));
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void buildNotesAreShownNotDropped()
+    {
+        QFile store(m_work.file(QStringLiteral("plant.M")));
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write("not a macro store");
+        store.close();
+        QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::Built);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().startsWith(
+            QStringLiteral("The target file was built, but it leaves out:\n- The macro store")));
+        QVERIFY(m_boxes.first().contains(QStringLiteral("plant.M")));
+        QVERIFY(QFile::exists(kxPath()));
+    }
+
+    void spiPicturesAskTheQuestionAndBuildSpiBinOnYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no or cancel") << false;
+    }
+
+    void spiPicturesAskTheQuestionAndBuildSpiBinOnYes()
+    {
+        QFETCH(bool, yes);
+        const QString bmp = m_work.file(QStringLiteral("p.bmp"));
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(bmp));
+        {
+            PictureStore store;
+            QVERIFY(store.ADOConnected(m_work.file(QStringLiteral("plant.KX3"))).ok());
+            QVERIFY(store.SavePicture(1, 55, bmp).ok());
+        }
+        QStringList questions;
+        BuildCommandHooks h = hooks();
+        h.askSpi = [&](const Message &question) {
+            questions << question.en;
+            return yes;
+        };
+        QCOMPARE(runBuildCommand(BuildCommand::Download, h), PrologueOutcome::Built);
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions.first().startsWith(QStringLiteral("The project has an SPI picture")));
+        QVERIFY(questions.first().contains(QStringLiteral("55")));
+        QCOMPARE(QFile::exists(m_work.file(QStringLiteral("SPI.bin"))), yes);
+        QCOMPARE(m_status.contains(QStringLiteral("SPI:")), yes);
+        QVERIFY(QFile::exists(kxPath()));
+    }
+
+    void imageAboveTheLimitIsRefusedWithItsOwnBoxAndTheFailure()
+    {
+        // Many texts on many pages push the image past 150 KB.
+        for (int page = 1; page <= 200; ++page) {
+            if (page > 1)
+                m_project.createPage(page, "P");
+            PageRecord &r = m_project.record(page);
+            for (int slot = 0; slot < 200; ++slot) {
+                r.Kind[slot] = std::uint8_t(kindCode(ElementKind::Text));
+                r.Left[slot] = r.Top[slot] = 10;
+                r.Width[slot] = 200;
+                r.Height[slot] = 16;
+                r.TextA[slot].setBytes(QByteArray(20, 'x'));
+            }
+        }
+        QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::BuildFailed);
+        QCOMPARE(m_boxes, (QStringList{imageTooLargeMessage().en, compilerFailedMessage().en}));
+        QCOMPARE(m_titles, (QStringList{QStringLiteral("Build"), kBuilderTitle}));
+        QVERIFY(!QFile::exists(kxPath()));
+    }
+
+    void missingDeviceDatabaseStopsBeforeTheCheckTouchesTheProject()
+    {
+        TempFolder empty;
+        qputenv("BREVIX_DATADIR", empty.path().toUtf8());
+        m_project.settings().WordA[10] = 60000; // a key cell the check would lower
+        const CheckResult check = runCheckCommand(hooks());
+        QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::CheckFailed);
+        qunsetenv("BREVIX_DATADIR");
+        QVERIFY(check.rows.empty());
+        QCOMPARE(m_project.settings().WordA[10], std::uint16_t(60000));
+        QCOMPARE(m_boxes.size(), 2);
+        for (const QString &box : m_boxes)
+            QVERIFY2(box.contains(QStringLiteral("KXRes.Dat")), qPrintable(box));
+        QVERIFY(!QFile::exists(kxPath()));
     }
 
     void downloadShowsTheSizeText()

@@ -44,8 +44,8 @@ protected:
         SlotValues registerD100 = at(K::Register, 15, 25); // link 1, D (device 0)
         registerD100.WordA = 100;
         place(project, 1, 0, registerD100);
-        SlotValues lampY17 = at(K::Lamp, 105, 45); // link 1, Y (bit device 4), octal 17
-        lampY17.ByteA = 0x40;
+        SlotValues lampY17 = at(K::Lamp, 105, 45); // link 1, Y (bit device 2), octal 17
+        lampY17.ByteA = 0x20;
         lampY17.WordA = 17;
         place(project, 1, 1, lampY17);
         place(project, 1, 2, at(K::Text, 5, 5));

@@ -1,4 +1,5 @@
 #include "builder/editor/builderini.h"
+#include "builder/editor/recentprojects.h"
 #include "tests/support/tempfolder.h"
 
 #include <QSettings>
@@ -79,6 +80,53 @@ private slots:
         QCOMPARE(r.saveBackup.intervalMinutes, 12);
         QVERIFY(r.saveBackup.backupOnSave);
         QCOMPARE(pathFromRecentItem(r.lastFileOpenItem), QStringLiteral("/p/泵站.KX3"));
+    }
+
+    void recentProjectsHaveAKeyOfTheirOwn()
+    {
+        TempFolder temp;
+        const QString path = temp.file(QStringLiteral("Builder.ini"));
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("configure/LastFileOpenItem"), QStringLiteral("&1 /a.KX3"));
+        }
+        // Without the key the list is empty and the old keys read as before.
+        BuilderSettings s = BuilderSettings::read(path);
+        QVERIFY(s.recentProjects.isEmpty());
+        QCOMPARE(pathFromRecentItem(s.lastFileOpenItem), QStringLiteral("/a.KX3"));
+
+        // Paths with commas, spaces and Chinese survive; the file keeps the old key as it was.
+        s.recentProjects = {QStringLiteral("/p/泵站, 2.KX3"), QStringLiteral("/p/b c.KX3")};
+        QVERIFY(s.write(path, Language::Chinese));
+        QCOMPARE(BuilderSettings::read(path).recentProjects, s.recentProjects);
+        QCOMPARE(QSettings(path, QSettings::IniFormat)
+                     .value(QStringLiteral("configure/LastFileOpenItem"))
+                     .toString(),
+                 QStringLiteral("&1 /a.KX3"));
+    }
+
+    void recentProjectListRules_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("first") << QStringList{} << "/a.KX3" << QStringList{"/a.KX3"};
+        QTest::newRow("moves to the front") << QStringList{"/a.KX3", "/b.KX3", "/c.KX3"} << "/c.KX3"
+                                            << QStringList{"/c.KX3", "/a.KX3", "/b.KX3"};
+        QTest::newRow("same file spelt twice")
+            << QStringList{"/p/a.KX3"} << "/p/../p/a.KX3" << QStringList{"/p/../p/a.KX3"};
+        QStringList ten, kept{"/new.KX3"};
+        for (int i = 0; i < 10; ++i)
+            ten << QStringLiteral("/%1.KX3").arg(i);
+        kept << ten.mid(0, 9);
+        QTest::newRow("ten at most") << ten << "/new.KX3" << kept;
+    }
+    void recentProjectListRules()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, opened);
+        QFETCH(QStringList, after);
+        QCOMPARE(withRecentProject(before, opened), after);
     }
 
     void gridStepsOutsideTheRangeAreBounded()

@@ -128,8 +128,7 @@ private slots:
     }
     void commandsThatCannotWorkAreDisabled()
     {
-        // The page pop-up's lookup and batch items follow their commands, which have no
-        // windows in this build.
+        // The page pop-up's lookup and batch items follow their commands.
         const QPoint empty(250, 200);
         QContextMenuEvent event(QContextMenuEvent::Mouse, empty,
                                 editor()->canvas()->mapToGlobal(empty));
@@ -727,6 +726,41 @@ private slots:
         const BuilderSettings s = BuilderSettings::read(temp->file(QStringLiteral("Builder.ini")));
         QCOMPARE(s.lastFileOpenItem,
                  QStringLiteral("&1 ") + temp->file(QStringLiteral("Mill/Mill.KX3")));
+    }
+
+    void recentProjectsFollowSaveAndOpenAndGreyMissingFiles()
+    {
+        frame->nextDialogPath = temp->file(QStringLiteral("Mill.KX3"));
+        QVERIFY(frame->Save());
+        QVERIFY(frame->waitForSave().ok());
+        const QString mill = temp->file(QStringLiteral("Mill/Mill.KX3"));
+        QTRY_COMPARE(session->settings.recentProjects, QStringList{mill});
+        const QString gone = temp->file(QStringLiteral("Gone/Gone.KX3"));
+        session->settings.recentProjects << gone;
+        frame->writeSettings();
+        QCOMPARE(BuilderSettings::read(temp->file(QStringLiteral("Builder.ini"))).recentProjects,
+                 (QStringList{mill, gone}));
+
+        auto *menu = frame->findChild<QMenu *>(QStringLiteral("RecentProjectsMenu"));
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        const QList<QAction *> items = menu->actions();
+        QCOMPARE(items.size(), 4); // two projects, a separator, the clean-up item
+        QVERIFY(items[0]->isEnabled());
+        QVERIFY(items[0]->text().endsWith(mill));
+        QVERIFY(!items[1]->isEnabled()); // the missing project is greyed
+        QVERIFY(items[3]->isEnabled());
+        items[3]->trigger();
+        QCOMPARE(session->settings.recentProjects, QStringList{mill});
+
+        // Opening the project in another editor puts it first there too.
+        EditorSession second(WorkFolder(temp->file(QStringLiteral("work2"))));
+        MainFrame other(second);
+        other.setSettingsPath(temp->file(QStringLiteral("Builder2.ini")));
+        second.settings.recentProjects = {gone};
+        other.openRecentProject(mill);
+        QVERIFY(other.projectLoaded());
+        QCOMPARE(second.settings.recentProjects, (QStringList{mill, gone}));
     }
 
     void saveAsCancelledRestoresThePath()

@@ -155,8 +155,11 @@ TEST_F(CompileCheckTest, ShapesUseTheDeviceInWordD)
     rect.WordA = 300;
     place(project, 1, 0, rect);
     const auto rows = errors();
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].message.en, QStringLiteral("Visibility register error!"));
+    // The rectangle record has no device field, so device 1 is refused as well.
+    EXPECT_TRUE(rows[1].message.en.contains(QStringLiteral("device T")))
+        << rows[1].message.en.toStdString();
 }
 
 TEST_F(CompileCheckTest, KeyCellsAboveTheMaximumAreLowered)

@@ -1,4 +1,5 @@
 #include "core/settings/devicedatabase.h"
+#include "core/settings/devicehelp.h"
 #include "core/settings/settingsrules.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/testpaths.h"
@@ -38,15 +39,45 @@ TEST_F(ShippedDatabase, OffersAtLeastTwelveFamilies)
     }
 }
 
-TEST_F(ShippedDatabase, OctalFamiliesHaveXAndYFourthAndFifth)
+TEST_F(ShippedDatabase, OctalNumberingFollowsXAndYWhereverTheListPutsThem)
 {
-    for (int family : {0, 1, 2, 11}) {
+    const int families = int(database.LoadDeviceSort().size());
+    for (int family = 0; family < families; ++family) {
+        const bool octalFamily = family == 0 || family == 1 || family == 2 || family == 11;
         const DeviceList list = database.devicesOf(family);
-        ASSERT_GE(list.bits.size(), 5u);
-        EXPECT_EQ(list.bits[3].name, QStringLiteral("X")) << family;
-        EXPECT_EQ(list.bits[4].name, QStringLiteral("Y")) << family;
-        for (QChar c : list.bits[3].maxText)
-            EXPECT_LE(c.digitValue(), 7) << family; // written in octal digits
+        int octalDevices = 0;
+        for (int d = 0; d < int(list.bits.size()); ++d) {
+            const DeviceEntry &e = list.bits[size_t(d)];
+            const bool octal = isOctalBitDevice(family, list, d);
+            EXPECT_EQ(octal, octalFamily && (e.name == "X" || e.name == "Y"))
+                << family << " " << e.name.toStdString();
+            if (!octal)
+                continue;
+            ++octalDevices;
+            for (QChar c : e.maxText)
+                EXPECT_LE(c.digitValue(), 7) << family; // written in octal digits
+        }
+        EXPECT_EQ(octalDevices, octalFamily ? 2 : 0) << family;
+    }
+    EXPECT_FALSE(isOctalBitDevice(0, database.devicesOf(0), 99));
+}
+
+TEST_F(ShippedDatabase, HexadecimalRelaysReachTheirHighestNumberReadAsHexadecimal)
+{
+    // Panasonic relay numbers end in a hexadecimal digit: R511F and L127F are the last ones.
+    const DeviceList list = database.devicesOf(3);
+    const auto highest = [&list](const char *name) {
+        for (const DeviceEntry &e : list.bits)
+            if (e.name == QLatin1String(name))
+                return e;
+        return DeviceEntry{};
+    };
+    for (const auto &[name, text] : {std::pair{"R", "511F"}, std::pair{"L", "127F"},
+                                     std::pair{"X", "109F"}, std::pair{"Y", "109F"}}) {
+        const DeviceEntry e = highest(name);
+        EXPECT_EQ(e.dataBit, -1) << name;
+        EXPECT_EQ(e.maxNumber, QString::fromLatin1(text).toInt(nullptr, 16)) << name;
+        EXPECT_EQ(deviceRangeText(e), QStringLiteral("0 ~ ") + QString::fromLatin1(text)) << name;
     }
 }
 

@@ -9,6 +9,8 @@ brevix_add_gtest(simulator_tests
         ${CMAKE_CURRENT_LIST_DIR}/elementpaintertest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panelfacetest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sessiontest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/clockmacrotest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/panelpicturestest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/compiledprojecttest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kindroundtriptest.cpp
     LIBS Brevix::Core)
