@@ -1,5 +1,9 @@
 #include "cli/simulate/simulatecommand.h"
 
+#include "cli/simulate/editorslots.h"
+#include "core/model/projectfile.h"
+#include "core/settings/devicedatabase.h"
+
 #include "core/compiler/kxlayout.h"
 #include "core/model/atomicfile.h"
 #include "core/model/elementkind.h"
@@ -104,11 +108,21 @@ Result loadImage(const QString &path, sim::DownloadImage &image)
     return Result::success();
 }
 
-QJsonObject dumpPage(const sim::SimulatorSession &session)
+// project (may be null): the project the image was compiled from, to name each record's
+// element as the editor knows it.
+QJsonObject dumpPage(const sim::SimulatorSession &session, const Project *project)
 {
     QJsonArray elements;
     const sim::PageRuntime *page = session.page();
     const sim::SlotTables &t = page->page().tables;
+    std::optional<EditorSlots> editorSlots;
+    std::optional<LinkDevices> devices;
+    if (project) {
+        editorSlots.emplace(*project, session.shownPage(), t);
+        DeviceDatabase database;
+        if (database.open())
+            devices = linkDevices(database, project->settings());
+    }
     for (int s = 0; s < sim::kSimSlotCount; ++s) {
         if (t.Kind[s] == 0)
             continue;
@@ -132,6 +146,9 @@ QJsonObject dumpPage(const sim::SimulatorSession &session)
             slot[QStringLiteral("left")] = c.rect.left();
             slot[QStringLiteral("top")] = c.rect.top();
         }
+        if (project)
+            addEditorPlace(slot, *project, session.shownPage(), editorSlots->slotOf(s),
+                           devices ? &*devices : nullptr);
         elements.append(slot);
     }
     return QJsonObject{{QStringLiteral("page"), session.shownPage()},
@@ -185,6 +202,10 @@ std::vector<CliOption> SimulateCommand::options() const
          {QStringLiteral("绘制整个面板正面"), QStringLiteral("draw the whole panel front")}},
         {{QStringLiteral("dump")},
          {QStringLiteral("以 JSON 输出每个部件"), QStringLiteral("print every element as JSON")}},
+        {{QStringLiteral("project")},
+         {QStringLiteral("--dump 的每行加上该工程中的画面槽号和地址"),
+          QStringLiteral("add each --dump row's editor slot and address from this project")},
+         QStringLiteral("FILE.KX3")},
         {{QStringLiteral("o")},
          {QStringLiteral("要写入的 PNG 文件"), QStringLiteral("PNG file to write")},
          QStringLiteral("FILE")},
@@ -241,6 +262,13 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     const QString imagePath = parser.positionalArguments().first();
     if (const Result loaded = loadImage(imagePath, image); !loaded)
         return reportFailure(context, loaded.message());
+    std::optional<Project> project;
+    if (parser.isSet(QStringLiteral("project"))) {
+        project.emplace();
+        if (const Result opened = openProject(*project, parser.value(QStringLiteral("project")));
+            !opened)
+            return reportFailure(context, opened.message());
+    }
     sim::RegisterMemory memory;
     sim::SimulatorSession session(memory);
     session.setImage(image);
@@ -301,7 +329,7 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
             return reportFailure(context, written.message());
     }
     if (parser.isSet(QStringLiteral("dump")))
-        context.out << jsonText(dumpPage(session));
+        context.out << jsonText(dumpPage(session, project ? &*project : nullptr));
     context.out.flush();
     return ExitOk;
 }

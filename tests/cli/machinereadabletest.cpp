@@ -135,6 +135,24 @@ TEST_F(MachineReadable, SimulateDumpNamesKindAndPosition)
         }
     }
     EXPECT_TRUE(sawRegister) << run.out.toStdString();
+
+    // With the project, each row names the element as the editor knows it.
+    const CliRun named = runCli({QStringLiteral("simulate"), out + QStringLiteral("/KX.bin"),
+                                 QStringLiteral("--dump"), QStringLiteral("--project"), path});
+    ASSERT_EQ(named.code, 0) << named.err.toStdString();
+    QMap<QString, int> editorSlots;
+    for (const QJsonValue &e : jsonOf(named)[QStringLiteral("elements")].toArray()) {
+        editorSlots[e[QStringLiteral("kindName")].toString()] =
+            e[QStringLiteral("editorSlot")].toInt(-1);
+        if (e[QStringLiteral("kindName")] == QStringLiteral("register")) {
+            EXPECT_TRUE(e[QStringLiteral("address")].isString()) << named.out.toStdString();
+        }
+        if (e[QStringLiteral("kindName")] == QStringLiteral("text")) {
+            EXPECT_TRUE(e[QStringLiteral("address")].isNull());
+        }
+    }
+    EXPECT_EQ(editorSlots.value(QStringLiteral("text"), -1), 0);
+    EXPECT_EQ(editorSlots.value(QStringLiteral("register"), -1), 1);
 }
 
 TEST_F(MachineReadable, RenderAllDrawsEveryPage)
