@@ -13,14 +13,16 @@ QString dataFolder()
         return QDir::cleanPath(fromEnv);
     // Found relative to the program, so an installed tree carries no path of the machine it
     // was built on: share/brevix beside bin when installed, the build tree's data folder (one
-    // level above every program of the build) otherwise.
+    // or, for the tools, two levels above the program) otherwise.
     const QString programs = QCoreApplication::applicationDirPath();
     const QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/brevix"));
     if (QFileInfo::exists(installed))
         return installed;
-    const QString built = QDir::cleanPath(programs + QStringLiteral("/../data"));
-    if (QFileInfo::exists(built + QStringLiteral("/stores")))
-        return built;
+    for (const char *up : {"/../data", "/../../data"}) {
+        const QString built = QDir::cleanPath(programs + QLatin1String(up));
+        if (QFileInfo::exists(built + QStringLiteral("/stores")))
+            return built;
+    }
     return installed;
 }
 
