@@ -19,16 +19,18 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/picora.pc.in ${PROJECT_BINARY_DIR
 install(FILES ${PROJECT_BINARY_DIR}/picora.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
 
-# The data the build assembled: device database, store templates, language files, help, the
-# example project, sounds and the firmware images (not the generators that made them).
+# The data the build assembled (device database, store templates, language files, help, the
+# example project, the picture gallery, sounds, the firmware images), not the generators that
+# made it nor the build's own files.
 set(brevix_share ${CMAKE_INSTALL_DATADIR}/brevix)
-install(FILES ${BREVIX_DATA_OUTPUT}/KXRes.Dat DESTINATION ${brevix_share})
-install(DIRECTORY ${BREVIX_DATA_OUTPUT}/Examples ${BREVIX_DATA_OUTPUT}/Sounds
-                  ${BREVIX_DATA_OUTPUT}/help ${BREVIX_DATA_OUTPUT}/language
-                  ${BREVIX_DATA_OUTPUT}/stores
-        DESTINATION ${brevix_share})
-install(DIRECTORY ${BREVIX_DATA_OUTPUT}/firmware/ DESTINATION ${brevix_share}/firmware
-        FILES_MATCHING PATTERN "FILE*")
+install(DIRECTORY ${BREVIX_DATA_OUTPUT}/ DESTINATION ${brevix_share}
+        PATTERN "CMakeFiles" EXCLUDE
+        PATTERN "brevix_*" EXCLUDE
+        PATTERN "*.cmake" EXCLUDE
+        PATTERN "*.a" EXCLUDE
+        PATTERN "*.cpp" EXCLUDE
+        PATTERN "*.qrc" EXCLUDE
+        PATTERN ".*" EXCLUDE)
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 install(FILES ${packaging}/brevix-builder.desktop ${packaging}/brevix-pelvane.desktop
