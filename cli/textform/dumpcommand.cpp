@@ -124,7 +124,11 @@ std::vector<CliOption> DumpCommand::options() const
 {
     return {{{QStringLiteral("json")},
              {QStringLiteral("输出 JSON (load 读入的形式)"),
-              QStringLiteral("print JSON (the form load reads)")}}};
+              QStringLiteral("print JSON (the form load reads)")}},
+            {{QStringLiteral("no-stores")},
+             {QStringLiteral("不写宏和图片表 (比较不带库文件的副本时用, 如 git)"),
+              QStringLiteral("leave out the macro and picture list (to compare copies without "
+                             "their stores, as git hands over)")}}};
 }
 
 int DumpCommand::run(const QStringList &arguments, CliContext &context)
@@ -136,7 +140,9 @@ int DumpCommand::run(const QStringList &arguments, CliContext &context)
     if (parser.positionalArguments().size() != 1)
         return reportUsage(context, *this, QStringLiteral("one project file expected"));
     QJsonObject text;
-    if (const Result dumped = dumpProjectFile(parser.positionalArguments().first(), text); !dumped)
+    if (const Result dumped = dumpProjectFile(parser.positionalArguments().first(), text,
+                                              !parser.isSet(QStringLiteral("no-stores")));
+        !dumped)
         return reportFailure(context, dumped.message());
     if (parser.isSet(QStringLiteral("json")))
         context.out << QJsonDocument(text).toJson(QJsonDocument::Indented);

@@ -9,7 +9,10 @@ class DumpCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("dump"); }
-    QString usage() const override { return QStringLiteral("dump FILE.KX3 [--json]"); }
+    QString usage() const override
+    {
+        return QStringLiteral("dump FILE.KX3 [--json] [--no-stores]");
+    }
     Message summary() const override
     {
         return {QStringLiteral("把整个工程写成可读文本 (load 读入 --json 形式)"),

@@ -11,17 +11,19 @@
 
 namespace brevix::cli {
 
-Result dumpProjectFile(const QString &path, QJsonObject &text)
+Result dumpProjectFile(const QString &path, QJsonObject &text, bool withStores)
 {
     Project project;
     if (const Result opened = openProject(project, path); !opened)
         return opened;
     MacroRows macro;
-    if (const Result read = MacroStore(path).readRows(macro); !read)
-        return read;
     PictureRows pictures;
-    if (const Result read = readPicturesForCompile(path, pictures); !read)
-        return read;
+    if (withStores) {
+        if (const Result read = MacroStore(path).readRows(macro); !read)
+            return read;
+        if (const Result read = readPicturesForCompile(path, pictures); !read)
+            return read;
+    }
     DeviceDatabase database;
     std::optional<LinkDevices> devices;
     if (database.open())

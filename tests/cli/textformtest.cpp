@@ -125,6 +125,13 @@ TEST_F(TextForm, ElementsShowNamedFieldsColoursAndAddresses)
     EXPECT_TRUE(sawRegister);
     EXPECT_FALSE(text[QStringLiteral("macro")].toArray().isEmpty());
     EXPECT_EQ(text[QStringLiteral("pictures")][0][QStringLiteral("sha256")].toString().size(), 64);
+    // Without the stores (as a version-control diff compares lone copies) only the records.
+    const QJsonObject records =
+        jsonOf(runCli({QStringLiteral("dump"), examplePath(), QStringLiteral("--json"),
+                       QStringLiteral("--no-stores")}));
+    EXPECT_TRUE(records[QStringLiteral("macro")].toArray().isEmpty());
+    EXPECT_TRUE(records[QStringLiteral("pictures")].toArray().isEmpty());
+    EXPECT_EQ(records[QStringLiteral("pages")], text[QStringLiteral("pages")]);
 }
 
 TEST_F(TextForm, DiffNamesMovedAndChangedElements)
