@@ -1,10 +1,15 @@
 // Projects as text: dump, load and diff. A project survives dump -> load -> dump unchanged and
 // compiles to the same KX.bin; a wrong text is refused with the place it is wrong.
 #include "core/compiler/kxbuilder.h"
+#include "core/model/elementkind.h"
 #include "core/model/projectfile.h"
+#include "core/model/slotviews.h"
+#include "core/textform/slotfields.h"
 #include "tests/cli/clifixture.h"
 #include "tests/core/render/samplepage.h"
 #include "tests/support/testpaths.h"
+
+#include <functional>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -295,4 +300,97 @@ TEST_F(TextForm, GuideProjectLoadsAndChecksClean)
     const CliRun check =
         runCli({QStringLiteral("check"), project, QStringLiteral("--warnings-as-errors")});
     EXPECT_EQ(check.code, 0) << check.out.toStdString();
+}
+
+// The text's field names mean what the element views mean: on slots filled with varied bits,
+// each named field reads what the view's getter reads.
+TEST(TextFormFields, NamedFieldsAgreeWithTheElementViews)
+{
+    using textform::NamedField;
+    const auto value = [](const SlotValues &v, int kind, const char *name) -> qint64 {
+        for (const NamedField &f : textform::namedFields(kind))
+            if (QLatin1String(f.name) == QLatin1String(name))
+                return textform::namedValue(v, f);
+        ADD_FAILURE() << "kind " << kind << " has no field " << name;
+        return -1;
+    };
+    struct Case
+    {
+        ElementKind kind;
+        const char *name;
+        std::function<qint64(const SlotValues &)> view;
+    };
+    const std::vector<Case> cases{
+        {ElementKind::Lamp, "link", [](const SlotValues &v) { return LampView(v).link(); }},
+        {ElementKind::Lamp, "device",
+         [](const SlotValues &v) { return LampView(v).deviceIndex(); }},
+        {ElementKind::Lamp, "bit", [](const SlotValues &v) { return LampView(v).bitNumber(); }},
+        {ElementKind::Lamp, "register",
+         [](const SlotValues &v) { return LampView(v).registerNumber(); }},
+        {ElementKind::Lamp, "lampKind", [](const SlotValues &v) { return LampView(v).lampKind(); }},
+        {ElementKind::Register, "digits",
+         [](const SlotValues &v) { return RegisterView(v).digits(); }},
+        {ElementKind::Register, "decimals",
+         [](const SlotValues &v) { return RegisterView(v).decimals(); }},
+        {ElementKind::Register, "device",
+         [](const SlotValues &v) { return RegisterView(v).deviceIndex(); }},
+        {ElementKind::Register, "condition",
+         [](const SlotValues &v) { return RegisterView(v).condition(); }},
+        {ElementKind::Register, "action",
+         [](const SlotValues &v) { return RegisterView(v).action(); }},
+        {ElementKind::Register, "upperLimit",
+         [](const SlotValues &v) { return RegisterView(v).upperLimit(); }},
+        {ElementKind::Register, "leadingZeros",
+         [](const SlotValues &v) { return RegisterView(v).leadingZeros(); }},
+        {ElementKind::Register, "password",
+         [](const SlotValues &v) { return RegisterView(v).password(); }},
+        {ElementKind::DynamicText, "link",
+         [](const SlotValues &v) { return DynamicTextView(v).link(); }},
+        {ElementKind::DynamicText, "device",
+         [](const SlotValues &v) { return DynamicTextView(v).deviceIndex(); }},
+        {ElementKind::DynamicText, "transparent",
+         [](const SlotValues &v) { return DynamicTextView(v).transparent(); }},
+        {ElementKind::DynamicText, "stateCount",
+         [](const SlotValues &v) { return DynamicTextView(v).stateCount(); }},
+        {ElementKind::TrendGraph, "horizontalGridLines",
+         [](const SlotValues &v) { return TrendGraphView(v).horizontalGridLines(); }},
+        {ElementKind::TrendGraph, "verticalGridLines",
+         [](const SlotValues &v) { return TrendGraphView(v).verticalGridLines(); }},
+        {ElementKind::BarGraph, "direction",
+         [](const SlotValues &v) { return BarGraphView(v).direction(); }},
+        {ElementKind::BarGraph, "is32Bit",
+         [](const SlotValues &v) { return BarGraphView(v).is32Bit(); }},
+        {ElementKind::Ellipse, "link", [](const SlotValues &v) { return ShapeView(v).link(); }},
+        {ElementKind::Ellipse, "fill", [](const SlotValues &v) { return ShapeView(v).fill(); }},
+        {ElementKind::Rectangle, "visibilityRegister",
+         [](const SlotValues &v) { return ShapeView(v).visibilityRegister(); }},
+        {ElementKind::BitSwitch, "function",
+         [](const SlotValues &v) { return BitSwitchView(v).function(); }},
+        {ElementKind::BitSwitch, "panelKey",
+         [](const SlotValues &v) { return BitSwitchView(v).panelKey(); }},
+        {ElementKind::FunctionKey, "idNumber",
+         [](const SlotValues &v) { return FunctionKeyView(v).idNumber(); }},
+        {ElementKind::Scale, "minorDivisions",
+         [](const SlotValues &v) { return ScaleView(v).minorDivisions(); }},
+    };
+    for (std::uint32_t seed : {0x00000000u, 0xFFFFFFFFu, 0xA5C3961Eu, 0x5A3C69E1u}) {
+        SlotValues v;
+        v.WordA = std::uint16_t(seed), v.WordB = std::uint16_t(seed >> 3),
+        v.WordC = std::uint16_t(seed >> 5);
+        v.WordD = std::uint16_t(seed >> 7), v.WordE = std::uint16_t(seed >> 9);
+        v.ByteA = std::uint8_t(seed >> 11), v.ByteB = std::uint8_t(seed >> 13),
+        v.ByteC = std::uint8_t(seed >> 15);
+        v.ByteD = std::uint8_t(seed >> 17), v.ByteE = std::uint8_t(seed >> 19);
+        v.LongA = std::int32_t(seed), v.LongB = std::int32_t(~seed);
+        for (const Case &c : cases) {
+            v.Kind = std::uint8_t(kindCode(c.kind));
+            // Views report flags as bools and whole bytes as their value; the text keeps the bits.
+            const qint64 fromView = c.view(v);
+            const qint64 fromText = value(v, kindCode(c.kind), c.name);
+            EXPECT_EQ(fromText != 0, fromView != 0) << c.name << " seed " << seed;
+            if (fromView > 1) {
+                EXPECT_EQ(fromText, fromView) << c.name << " seed " << seed;
+            }
+        }
+    }
 }
