@@ -5,6 +5,8 @@ add_executable(cli_tests
     ${PROJECT_SOURCE_DIR}/tests/support/guitestmain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clifixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fulldisktest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/helptest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/machinereadabletest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/newcommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readonlytest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compileproblemstest.cpp
@@ -13,6 +15,7 @@ add_executable(cli_tests
     ${CMAKE_CURRENT_LIST_DIR}/rendercommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/simulatecommandtest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/storecommandstest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/textformtest.cpp
     ${PROJECT_SOURCE_DIR}/tests/core/render/samplepage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lookupcommandtest.cpp
 )
