@@ -1,4 +1,5 @@
 #include "cli/simulate/simulatecommand.h"
+#include "cli/simulate/simulateonline.h"
 
 #include "core/compiler/kxlayout.h"
 #include "core/model/atomicfile.h"
@@ -149,6 +150,9 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     parser.addOption(
         {QStringLiteral("ticks"), QStringLiteral("100 ms ticks to run"), QStringLiteral("N")});
     parser.addOption({QStringLiteral("face"), QStringLiteral("draw the whole panel front")});
+    parser.addOption({QStringLiteral("online"),
+                      QStringLiteral("poll the controller on link 1 through this serial port"),
+                      QStringLiteral("PORT")});
     parser.addOption({QStringLiteral("dump"), QStringLiteral("print every element as JSON")});
     parser.addOption(
         {QStringLiteral("o"), QStringLiteral("PNG file to write"), QStringLiteral("FILE")});
@@ -213,11 +217,15 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     const sim::Notice shown = wantedPage < 0 ? session.start() : session.jumpTo(wantedPage);
     if (!shown.isEmpty())
         return reportNotice(context, shown);
+    SimulateOnline online(parser.value(QStringLiteral("online")), session, context);
+    online.exchange(false);
     session.page()->refresh();
     for (int slot : presses) {
         session.page()->press(slot);
+        online.exchange(true);
         session.page()->refresh();
         const int target = session.page()->release(slot);
+        online.exchange(true);
         if (target >= 0) {
             const sim::Notice notice = session.funKeyManage(slot);
             if (!notice.isEmpty())
@@ -229,6 +237,7 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     // Ticks move the counters and the page switch; the clock registers stay as set, so a
     // script gets the same picture every run.
     for (int i = 1; i <= ticks; ++i) {
+        online.exchange(false);
         const sim::Notice notice = session.tick100ms();
         if (!notice.isEmpty())
             context.err << "builder-cli: " << terminalText(notice.text, context.language)
@@ -260,7 +269,8 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     if (parser.isSet(QStringLiteral("dump")))
         context.out << QJsonDocument(dumpPage(session)).toJson(QJsonDocument::Indented);
     context.out.flush();
-    return ExitOk;
+    // Values the controller did not give are no online result.
+    return online.failed() ? ExitFailure : ExitOk;
 }
 
 } // namespace brevix::cli

@@ -14,7 +14,7 @@ public:
         return QStringLiteral(
             "simulate KX.bin [--page N] [--set AREA:ADDRESS=VALUE ...] "
             "[--set-bit AREA:INDEX=0|1 ...] [--press SLOT ...] [--ticks N] [--face] "
-            "[--dump] [-o page.png]");
+            "[--online PORT] [--dump] [-o page.png]");
     }
     QString summary() const override
     {

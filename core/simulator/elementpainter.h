@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulator/pagetables.h"
+#include "core/simulator/trendhistory.h"
 
 #include <QImage>
 #include <QString>
@@ -18,6 +19,7 @@ struct ControlLook
     bool focused = false; // drawn in the focus colour
     int barLength = 0;    // bar graphs
     int languageSelect = 0;
+    const TrendHistory *trend = nullptr; // trend graphs: the samples to plot (none when null)
     QString text; // the text it shows (registers, dynamic texts), filled by the caller
 };
 
