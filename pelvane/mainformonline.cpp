@@ -32,11 +32,12 @@ QString MainForm::linkStatusText() const
     if (!m_online->linkError().isEmpty())
         return m_online->linkError().text(m_language.current());
     const sim::OnlineLinkSettings &s = m_online->settings();
+    // "19200 8E1": baud, data bits, parity, stop bits, as serial settings are usually written.
     const QString line = QStringLiteral("%1 %2 %3%4%5 ID %6")
                              .arg(QDir::toNativeSeparators(s.port))
                              .arg(s.baud)
-                             .arg(QLatin1Char(s.parity))
                              .arg(s.dataBits)
+                             .arg(QLatin1Char(s.parity))
                              .arg(s.stopBits)
                              .arg(s.station);
     if (!m_online->answered())
@@ -49,8 +50,8 @@ QString MainForm::linkStatusText() const
 
 QRect MainForm::linkStatusRect() const
 {
-    // Along the bottom edge of the face, below the keys and the display.
-    return QRect(24, m_layout.size.height() - 22, m_layout.size.width() - 48, 18);
+    // Below the display, right of the notice.
+    return QRect(200, m_layout.size.height() - 40, m_layout.size.width() - 224, 18);
 }
 
 } // namespace brevix::pelvane

@@ -15,12 +15,49 @@ QString shownPort(const QString &port)
     return QDir::toNativeSeparators(port);
 }
 
-Message linkError(const QString &port, const char *what)
+enum class Step { Open, Read, Write };
+
+// The cause in Chinese for the faults a link meets; the system's wording for the rest.
+QString chineseCause(int error)
 {
-    const QString why = QString::fromLocal8Bit(modbus_strerror(errno));
-    return {
-        QStringLiteral("通讯错误 %1: %2 (%3)").arg(shownPort(port), why, QLatin1String(what)),
-        QStringLiteral("Link error on %1: %2 (%3)").arg(shownPort(port), why, QLatin1String(what))};
+    switch (error) {
+    case ETIMEDOUT:
+        return QStringLiteral("超时无应答");
+    case ENOENT:
+        return QStringLiteral("串口不存在");
+    case EACCES:
+        return QStringLiteral("没有使用串口的权限");
+    case EBUSY:
+        return QStringLiteral("串口已经被占用");
+    case EMBBADCRC:
+        return QStringLiteral("应答校验错误");
+    case EMBBADDATA:
+    case EMBBADEXC:
+    case EMBBADSLAVE:
+        return QStringLiteral("应答错误");
+    case EMBXILFUN:
+        return QStringLiteral("控制器不支持此功能码");
+    case EMBXILADD:
+        return QStringLiteral("控制器没有此地址");
+    case EMBXILVAL:
+        return QStringLiteral("控制器拒绝此数值");
+    default:
+        return QString::fromLocal8Bit(modbus_strerror(error));
+    }
+}
+
+Message linkError(const QString &port, Step step)
+{
+    const int error = errno;
+    const QString why = QString::fromLocal8Bit(modbus_strerror(error));
+    static const char *const english[] = {"open", "read", "write"};
+    static const QString chinese[] = {QStringLiteral("打开"), QStringLiteral("读"),
+                                      QStringLiteral("写")};
+    const int i = static_cast<int>(step);
+    return {QStringLiteral("通讯错误 %1: %2 (%3)")
+                .arg(shownPort(port), chineseCause(error), chinese[i]),
+            QStringLiteral("Link error on %1: %2 (%3)")
+                .arg(shownPort(port), why, QLatin1String(english[i]))};
 }
 
 } // namespace
@@ -90,12 +127,12 @@ struct OnlineLink::Line
         ctx = modbus_new_rtu(device.constData(), settings.baud, settings.parity, settings.dataBits,
                              settings.stopBits);
         if (!ctx)
-            return linkError(settings.port, "open");
+            return linkError(settings.port, Step::Open);
         modbus_set_slave(ctx, settings.station);
         const int ms = settings.timeoutMs;
         modbus_set_response_timeout(ctx, ms / 1000, (ms % 1000) * 1000);
         if (modbus_connect(ctx) != 0) {
-            const Message error = linkError(settings.port, "open");
+            const Message error = linkError(settings.port, Step::Open);
             modbus_free(ctx);
             ctx = nullptr;
             return error;
@@ -104,9 +141,9 @@ struct OnlineLink::Line
     }
 
     // A failed exchange leaves the line in an unknown state: drop what is on it.
-    Message failed(const char *what)
+    Message failed(Step step)
     {
-        const Message error = linkError(settings.port, what);
+        const Message error = linkError(settings.port, step);
         if (errno == EBADF || errno == EIO || errno == ENXIO)
             close(); // the port went away: open it again next time
         else
@@ -137,7 +174,7 @@ struct OnlineLink::Line
             rc = modbus_write_register(ctx, item.address, static_cast<std::uint16_t>(w.value));
         }
         if (rc < 0) {
-            error = failed("write");
+            error = failed(Step::Write);
             return false;
         }
         return true;
@@ -158,7 +195,7 @@ struct OnlineLink::Line
             rc = modbus_read_input_registers(ctx, b.address, b.count, values.data());
         }
         if (rc != b.count) {
-            error = failed("read");
+            error = failed(Step::Read);
             return {};
         }
         return values;

@@ -251,6 +251,7 @@ TEST_F(OnlineTest, ASilentControllerShowsALinkErrorAndTheLinkRecovers)
     ASSERT_TRUE(tickUntil([&] { return !online->linkError().isEmpty(); }));
     EXPECT_TRUE(online->linkError().en.contains(controller.path()))
         << online->linkError().en.toStdString();
+    EXPECT_TRUE(online->linkError().zh.contains(QStringLiteral("超时无应答")));
     EXPECT_NE(shown(0), QStringLiteral("99"));
     controller.setAnswering(true);
     EXPECT_TRUE(tickUntil(
