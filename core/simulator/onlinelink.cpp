@@ -143,6 +143,7 @@ struct OnlineLink::Line
     // A failed exchange leaves the line in an unknown state: drop what is on it.
     Message failed(Step step)
     {
+        lastError = errno;
         const Message error = linkError(settings.port, step);
         if (errno == EBADF || errno == EIO || errno == ENXIO)
             close(); // the port went away: open it again next time
@@ -203,6 +204,7 @@ struct OnlineLink::Line
 
     OnlineLinkSettings settings;
     modbus_t *ctx = nullptr;
+    int lastError = 0; // errno of the last failed exchange
 };
 
 OnlineLink::OnlineLink(const OnlineLinkSettings &settings)
@@ -254,7 +256,7 @@ OnlineResult OnlineLink::runNow(const OnlineJob &job)
         return result;
     }
     // A controller's exception spoils one request; a silent or lost line spoils the rest too.
-    const auto lineLost = [this] { return !m_line->ctx || errno < MODBUS_ENOBASE; };
+    const auto lineLost = [this] { return !m_line->ctx || m_line->lastError < MODBUS_ENOBASE; };
     for (size_t i = 0; i < job.writes.size(); ++i) {
         Message error;
         if (m_line->write(job.writes[i], error)) {
