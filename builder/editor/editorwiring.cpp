@@ -4,11 +4,19 @@
 #include "builder/compiler/mainframewiring.h"
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
+#include "builder/editor/pageattributesdialog.h"
+#include "builder/elements/bitswitchdialog.h"
 #include "builder/elements/devicehelpwiring.h"
 #include "builder/elements/dynamictextdialog.h"
+#include "builder/elements/functionkeydialog.h"
+#include "builder/elements/lampdialog.h"
+#include "builder/elements/registerdialog.h"
 #include "builder/elements/textdialog.h"
 #include "builder/language/languageswitch.h"
+#include "builder/macros/macroeditframe.h"
+#include "builder/pictures/bmpextenddialog.h"
 #include "builder/pictures/colordialog.h"
+#include "builder/pictures/metafileframe.h"
 #include "builder/start/aboutbox.h"
 #include "builder/start/startscreen.h"
 #include "builder/tools/batchmodifydialog.h"
@@ -18,6 +26,7 @@
 #include "builder/tools/toolwiring.h"
 #include "builder/tools/usagepreview.h"
 #include "core/model/elementkind.h"
+#include "core/model/projectfile.h"
 #include "core/text/qttranslations.h"
 
 #include <QMessageBox>
@@ -67,6 +76,47 @@ void wireDeviceHelp(MainFrame &frame)
     }
 }
 
+// Key targets are written while the page attributes dialog is open, Cancel or not.
+void wirePageAttributes(MainFrame &frame)
+{
+    for (auto *dialog : frame.findChildren<PageAttributesDialog *>(Qt::FindDirectChildrenOnly)) {
+        QObject::connect(dialog, &PageAttributesDialog::keyTargetWritten, &frame,
+                         [&frame] { frame.session().setModified(true); });
+    }
+}
+
+// F11, the tree's clock macro node and the menu open the macro editor of a saved project; a
+// project never saved has no store beside it yet, so it is saved first.
+void wireClockMacro(MainFrame &frame)
+{
+    QAction *command = frame.action(ActionId::AppClockMacro);
+    command->setEnabled(frame.projectLoaded());
+    QObject::connect(&frame, &MainFrame::projectLoadedChanged, command,
+                     [&frame, command] { command->setEnabled(frame.projectLoaded()); });
+    QObject::connect(command, &QAction::triggered, &frame, [&frame] {
+        EditorSession &session = frame.session();
+        if (session.projectPath.isEmpty() || session.projectPath == kUnsavedProjectPath) {
+            QMessageBox::warning(&frame, kBuilderTitle,
+                                 session.text(QStringLiteral(" 请先保存此新工程 ！"),
+                                              QStringLiteral(" Please save this new project!")));
+            frame.Save();
+            return;
+        }
+        auto *editor = ownedWindow<MacroEditFrame>(&frame, session.interfaceLanguage);
+        editor->showFor(session.project, session.projectPath);
+    });
+    // The build compiles the stored macro; an open editor without unsaved edits shows it again.
+    for (const char *build : {ActionId::AppDownload, ActionId::DebugOffline, ActionId::DebugOnline,
+                              ActionId::AppUpdatePackage}) {
+        QObject::connect(frame.action(build), &QAction::triggered, &frame, [&frame] {
+            auto *editor = frame.findChild<MacroEditFrame *>(QString(), Qt::FindDirectChildrenOnly);
+            if (editor && editor->isVisible() && !editor->modified() &&
+                editor->projectPath() == frame.session().projectPath)
+                editor->ADOLoadFile();
+        });
+    }
+}
+
 } // namespace
 
 QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &language)
@@ -74,7 +124,15 @@ QList<QWidget *> createLanguageWindows(QWidget *owner, InterfaceLanguage &langua
     return {
         ownedWindow<TextDialog>(owner, language),
         ownedWindow<DynamicTextDialog>(owner, language),
+        ownedWindow<FunctionKeyDialog>(owner, language),
+        ownedWindow<PageAttributesDialog>(owner, language),
+        ownedWindow<RegisterDialog>(owner, language),
+        ownedWindow<LampDialog>(owner, language),
+        ownedWindow<BitSwitchDialog>(owner, language),
         ownedWindow<MyColorDialog>(owner),
+        ownedWindow<MacroEditFrame>(owner, language),
+        ownedWindow<MetaFileFrame>(owner, language),
+        ownedWindow<BmpExtendDialog>(owner),
         ownedWindow<StartScreen>(owner, language),
         ownedWindow<AboutBox>(owner),
         ownedWindow<LookupFrame>(owner, language),
@@ -89,6 +147,13 @@ void addElementDialogs(ElementDialogs &dialogs, InterfaceLanguage &language)
 {
     addDialog<TextDialog>(dialogs, ElementKind::Text, language);
     addDialog<DynamicTextDialog>(dialogs, ElementKind::DynamicText, language);
+    addDialog<FunctionKeyDialog>(dialogs, ElementKind::FunctionKey, language);
+    dialogs.setPageAttributes([&language](QWidget *parent, Project &project, int page) {
+        return ownedWindow<PageAttributesDialog>(parent, language)->edit(project, page);
+    });
+    addDialog<RegisterDialog>(dialogs, ElementKind::Register, language);
+    addDialog<LampDialog>(dialogs, ElementKind::Lamp, language);
+    addDialog<BitSwitchDialog>(dialogs, ElementKind::BitSwitch, language);
 }
 
 void wireMainFrame(MainFrame &frame)
@@ -98,10 +163,12 @@ void wireMainFrame(MainFrame &frame)
     createLanguageWindows(&frame, session.interfaceLanguage);
     wireLanguage(frame);
     wireDeviceHelp(frame);
+    wirePageAttributes(frame);
     wireBuildCommands(frame);
     wirePortCommands(frame);
     wireStartAndAbout(frame);
     wireProjectTools(frame);
+    wireClockMacro(frame);
 }
 
 } // namespace brevix

@@ -87,7 +87,9 @@ public:
     void cutPage();
     void copyPage();
     void pastePage();
+    // Page attributes of the active window's page, or of page.
     void pageAttributes();
+    void pageAttributesOf(int page);
 
     // Element clipboard and undo.
     void cut();

@@ -220,22 +220,31 @@ void MainFrame::pastePage()
 void MainFrame::pageAttributes()
 {
     StructureP *editor = activeEditor();
-    const int page = editor ? editor->page() : project().currentPage;
-    if (!m_session.dialogs.hasPageAttributes() || page <= 0)
+    pageAttributesOf(editor ? editor->page() : project().currentPage);
+}
+
+void MainFrame::pageAttributesOf(int page)
+{
+    if (!m_session.dialogs.hasPageAttributes() || !project().PageExists(page))
         return;
-    const QByteArray customBefore = project().record(page).PageStrings[CustomSizeMark].bytes();
-    (void)customBefore; // the editor sizes the page from the record on every redraw
-    if (!m_session.dialogs.openPageAttributes(this, project(), page) || !editor)
+    project().currentPage = page;
+    if (!m_session.dialogs.openPageAttributes(this, project(), page))
         return;
-    // The dialog may have renumbered the page; the project's current page names it now.
+    // The dialog may have renumbered the page; the project's current page names it now, and
+    // its window, the tree and the page list follow.
     const int now = project().PageExists(project().currentPage) ? project().currentPage : page;
-    editor->setPage(now);
-    editor->activate();
+    project().currentPage = now;
+    StructureP *editor = editorForPage(page);
+    if (editor)
+        editor->setPage(now);
     PageCountRefresh();
+    editor = editorForPage(now);
+    if (!editor)
+        return;
+    editor->activate();
     if (auto *window = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
         window && !window->isMaximized())
         window->adjustSize();
-    editor->StructureGridding();
 }
 
 void MainFrame::LookupFrmShow(const QString &caption, int slot)

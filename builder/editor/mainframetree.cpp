@@ -174,7 +174,7 @@ void MainFrame::onTreeContextMenu(const QPoint &pos)
                        [this] { deletePage(true); });
         QAction *attributes =
             menu.addAction(zh ? QStringLiteral("属性(&A)") : QStringLiteral("Attribute(&A)"), this,
-                           &MainFrame::pageAttributes);
+                           [this, page] { pageAttributesOf(page); });
         attributes->setEnabled(action(ActionId::ToolsPageAttributes)->isEnabled());
     } else {
         return;

@@ -323,13 +323,22 @@ void StructureP::MovSubstrateNClick()
 void StructureP::openProperties(int slot)
 {
     Project &project = m_session.project;
+    if (slot < 0 || slot >= kSlotCount || project.record(m_page).Kind[slot] == 0)
+        return;
     project.currentPage = m_page;
     project.currentSlot = slot;
+    if (!m_session.dialogs.has(project.record(m_page).Kind[slot])) {
+        emit statusMessage(
+            0, m_session.text(noPropertyWindowMessage(project.record(m_page).Kind[slot])));
+        return;
+    }
     if (!m_session.dialogs.open(this, project, m_page, slot))
         return;
     OrganRepaint(slot);
     if (m_singleSelected)
         showHandlesFor(slot);
+    if (!m_area.isEmpty())
+        updateAreaFrame();
     m_session.EditFileBackup();
     emit selectionChanged();
 }

@@ -72,7 +72,11 @@ public:
     void N3Click();
     void MovSubstrateNClick();
     bool PcKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The property dialog of slot (double-click, the element menu's "属性(&A)"); says so in the
+    // status bar when its kind has none.
     void openProperties(int slot);
+    // The slot the element pop-up menu was last opened on.
+    int menuSlot() const { return m_menuSlot; }
 
     // The pop-up menus (rebuilt for the interface language).
     void retranslate();
@@ -109,6 +113,9 @@ private:
     void canvasRelease(class QMouseEvent *event);
     void canvasDoubleClick(class QMouseEvent *event);
     void canvasContextMenu(const QPoint &pos, const QPoint &globalPos);
+    // A right-click makes the element under the pointer the current one, as a press does.
+    void rightPress(QPoint pos);
+    bool inArea(int slot) const;
 
     int slotAt(QPoint pos) const;
     std::optional<Handle> handleAt(QPoint pos) const;
@@ -142,6 +149,7 @@ private:
     std::optional<QPoint> m_preview; // placement preview top-left
     bool m_hintVisible = false;
     int m_markedSlot = -1;
+    int m_menuSlot = -1;
 
     QMenu *m_elementMenu = nullptr;
     QMenu *m_pageMenu = nullptr;

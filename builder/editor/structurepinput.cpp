@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 #include <utility>
 
 namespace brevix {
@@ -46,6 +47,10 @@ void StructureP::canvasPress(QMouseEvent *event)
     m_pressPos = pos;
     m_dragChanged = false;
     m_keptOnPage = false;
+    if (event->button() == Qt::RightButton) {
+        rightPress(pos);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     Project &project = m_session.project;
@@ -87,6 +92,24 @@ void StructureP::canvasPress(QMouseEvent *event)
         m_drag = Drag::Move;
         m_dragStartRect = slotRect(r, slot);
     }
+}
+
+bool StructureP::inArea(int slot) const
+{
+    return std::find(m_area.members.begin(), m_area.members.end(), slot) != m_area.members.end();
+}
+
+void StructureP::rightPress(QPoint pos)
+{
+    const int slot = slotAt(pos);
+    if (slot < 0)
+        return;
+    m_session.project.currentPage = m_page;
+    // Inside an area selection the group stays selected; the element becomes the current one.
+    if (inArea(slot))
+        m_session.project.currentSlot = slot;
+    else
+        selectSlot(slot);
 }
 
 void StructureP::moveGroupBy(QPoint delta)
@@ -271,6 +294,7 @@ void StructureP::retranslate()
     delete m_pageMenu;
     m_elementMenu = new QMenu(this);
     m_elementMenu->setObjectName(QStringLiteral("OrganMenu"));
+    m_elementMenu->setToolTipsVisible(true);
     auto add = [](QMenu *menu, const char *name, const QString &text) {
         QAction *action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
@@ -278,7 +302,7 @@ void StructureP::retranslate()
     };
     connect(add(m_elementMenu, "OrganAttribute",
                 zh ? QStringLiteral("属性(&A)") : QStringLiteral("Attribute(&A)")),
-            &QAction::triggered, this, [this] { openProperties(m_session.project.currentSlot); });
+            &QAction::triggered, this, [this] { openProperties(m_menuSlot); });
     QAction *lock =
         add(m_elementMenu, "N3", zh ? QStringLiteral("锁定(&L)") : QStringLiteral("Lock(&L)"));
     // With an area selection the item does what its caption says to every member; the caption
@@ -331,16 +355,27 @@ void StructureP::canvasContextMenu(const QPoint &pos, const QPoint &globalPos)
     const int slot = slotAt(pos);
     const bool zh = m_session.chinese();
     if (slot < 0) {
+        m_pageMenu->findChild<QAction *>(QStringLiteral("PageAttribute"))
+            ->setEnabled(m_session.dialogs.hasPageAttributes());
         m_pageMenu->findChild<QAction *>(QStringLiteral("PagePaste"))
             ->setEnabled(m_session.elementOnClipboard());
         emit pageMenuAboutToShow(m_pageMenu);
         m_pageMenu->popup(globalPos);
         return;
     }
-    if (!(m_area.members.size() > 0 &&
-          std::find(m_area.members.begin(), m_area.members.end(), slot) != m_area.members.end()))
+    // The menu works on the element it was opened on, also inside an area selection.
+    m_menuSlot = slot;
+    m_session.project.currentPage = m_page;
+    if (inArea(slot))
+        m_session.project.currentSlot = slot;
+    else
         selectSlot(slot);
     const PageRecord &r = m_session.project.record(m_page);
+    QAction *attribute = m_elementMenu->findChild<QAction *>(QStringLiteral("OrganAttribute"));
+    const bool hasDialog = m_session.dialogs.has(r.Kind[slot]);
+    attribute->setEnabled(hasDialog);
+    attribute->setToolTip(hasDialog ? QString()
+                                    : m_session.text(noPropertyWindowMessage(r.Kind[slot])));
     QAction *lock = m_elementMenu->findChild<QAction *>(QStringLiteral("N3"));
     lock->setProperty("locks", r.MoveLock[slot] == 0);
     if (r.MoveLock[slot] != 0)

@@ -34,6 +34,14 @@ AddressDevices fromDatabase(const Project &project)
     return addressDevicesFrom(loadDeviceLists(database, project.settings()));
 }
 
+std::vector<DeviceEntry> entriesOf(const DeviceTable &t)
+{
+    std::vector<DeviceEntry> entries;
+    for (int i = 0; i < t.count(); ++i)
+        entries.push_back({t.names.at(i), t.maxima.value(i), t.maximum(i), t.bitLimit(i)});
+    return entries;
+}
+
 } // namespace
 
 AddressDevices addressDevicesFrom(const DeviceLists &lists)
@@ -44,6 +52,16 @@ AddressDevices addressDevicesFrom(const DeviceLists &lists)
         devices.bit[link] = tableOf(lists.link[link].bits);
     }
     return devices;
+}
+
+DeviceLists deviceListsFrom(const AddressDevices &devices)
+{
+    DeviceLists lists;
+    for (int link = 0; link < 2; ++link) {
+        lists.link[link].words = entriesOf(devices.word[link]);
+        lists.link[link].bits = entriesOf(devices.bit[link]);
+    }
+    return lists;
 }
 
 void setAddressDevicesSource(AddressDevicesSource s)

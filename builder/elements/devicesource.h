@@ -11,6 +11,8 @@ struct DeviceLists;
 
 // The address choosers' view of the working parameters' device lists.
 AddressDevices addressDevicesFrom(const DeviceLists &lists);
+// The same lists back in the working parameters' form, for checks written against them.
+DeviceLists deviceListsFrom(const AddressDevices &devices);
 
 // Where the address choosers get the device lists of both links for a project: by default the
 // device database for the project's two controller families. Replaceable so the working

@@ -142,6 +142,11 @@ bool ElementDialog::edit(Project &project, int page, int slot)
     return written;
 }
 
+SlotValues ElementDialog::boundSlot() const
+{
+    return m_project ? Project::readSlot(m_project->record(m_page), m_slot) : SlotValues{};
+}
+
 void ElementDialog::accept()
 {
     // A refused OK keeps the dialog open with the user's entries.

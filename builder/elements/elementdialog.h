@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/project.h"
+
 #include <QDialog>
 #include <QSize>
 
@@ -14,8 +16,6 @@ namespace brevix {
 
 class ColorSwatch;
 class InterfaceLanguage;
-class Project;
-struct PageRecord;
 
 // The frame every element property dialog shares: position and size fields, move lock, the
 // two colour panels and the OK/Cancel strip. The dialog edits one slot of one page: it loads the
@@ -58,6 +58,9 @@ protected:
     // Checks the fields; shows its own message and returns false to keep the dialog open.
     virtual bool validateFields() { return true; }
     virtual void storeFields(Project &project, int page, int slot) = 0;
+
+    // The slot being edited as it stands in the project (before this OK writes it).
+    SlotValues boundSlot() const;
 
     // Where the type's controls go, above the common fields.
     QVBoxLayout *body() const { return m_body; }

@@ -79,6 +79,7 @@ void WordDeviceChooser::deviceChanged()
     const int maximum = std::max(t.maximum(index), 0);
     m_register->setMaximum(maximum);
     m_register->setToolTip(registerHint(maximum, RegisterRadix::Decimal));
+    emit deviceApplied();
 }
 
 void WordDeviceChooser::load(const WordDeviceField &field, std::uint16_t registerNumber)

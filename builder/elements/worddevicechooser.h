@@ -44,6 +44,8 @@ public:
 signals:
     // The "?" beside the device list: the device help of link (0 or 1) is wanted.
     void deviceHelpRequested(int link);
+    // The device list, label and register limit were applied (end of deviceChanged).
+    void deviceApplied();
 
 private:
     const InterfaceLanguage &m_language;

@@ -33,4 +33,13 @@ Message keptOnPageMessage()
             QStringLiteral(" The element would leave the window and was kept inside it")};
 }
 
+Message noPropertyWindowMessage(int kind)
+{
+    const Message name = elementKindTitle(kind);
+    return {QStringLiteral(" 此版本还没有%1的属性窗口")
+                .arg(name.zh.isEmpty() ? QStringLiteral("此类元件") : name.zh),
+            QStringLiteral(" This version has no property window for the %1 yet")
+                .arg(name.en.isEmpty() ? QStringLiteral("element") : name.en)};
+}
+
 } // namespace brevix

@@ -17,5 +17,7 @@ QString pointerStatusText(int x, int y);
 // Said when a placement, paste, alignment or resize would have put elements off the page and
 // they were moved or sized to stay on it.
 Message keptOnPageMessage();
+// Said instead of opening a property window that this build does not have for kind.
+Message noPropertyWindowMessage(int kind);
 
 } // namespace brevix

@@ -258,6 +258,22 @@ Result PictureStore::ModifyPic(int id, const QString &file)
     return Result::success();
 }
 
+Result PictureStore::setNote(int id, const QString &note)
+{
+    const QString name = note.trimmed();
+    if (name.isEmpty())
+        return Result::failure(pictureNameEmptyMessage());
+    if (!picture(id))
+        return Result::failure(pictureMissingMessage());
+    QSqlQuery query(m_connection->database());
+    query.prepare(QStringLiteral("UPDATE PData SET Note=? WHERE ID=?"));
+    query.addBindValue(name);
+    query.addBindValue(id);
+    if (!query.exec())
+        return Result::failure(queryFailed(m_path, query));
+    return Result::success();
+}
+
 Result PictureStore::Delrecord(int id)
 {
     if (id <= kSystemPictureId)
@@ -402,6 +418,12 @@ Message compactFailedMessage(const QString &errorText)
 {
     return {QStringLiteral("数据压缩修复失败 ！\n\n") + errorText,
             QStringLiteral("Data compression Failure!\n\n") + errorText};
+}
+
+Message pictureNameEmptyMessage()
+{
+    return {QStringLiteral("图片名称不能为空 ！"),
+            QStringLiteral("The picture name cannot be empty!")};
 }
 
 } // namespace brevix

@@ -56,6 +56,9 @@ public:
     Result SavePicture(int pid, int id, const QString &file);
     // Replaces FName, Ext, Pic and Note of picture id from the file (not for number 0).
     Result ModifyPic(int id, const QString &file);
+    // Gives picture id (any number, the system picture included) a new display name (Note),
+    // cut to the column's use: an empty name is refused.
+    Result setNote(int id, const QString &note);
     // Deletes picture id (not number 0), then compacts the library.
     Result Delrecord(int id);
     // Writes picture id's bytes unchanged to chosen + Ext ("a" -> "a.bmp", "a.bmp" -> "a.bmp.bmp").
@@ -101,5 +104,6 @@ Message pictureNumberUsedMessage(int id);
 Message pictureNumberRangeMessage(int id);
 Message pictureNumbersFullMessage(bool spiLibrary);
 Message compactFailedMessage(const QString &errorText);
+Message pictureNameEmptyMessage(); // "图片名称不能为空 ！"
 
 } // namespace brevix

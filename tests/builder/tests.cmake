@@ -7,6 +7,10 @@ if(TARGET builderapp)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/dynamictextdialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_addresschooser_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/addresschoosertest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_functionkeydialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/functionkeydialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_pageattributesdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/pageattributesdialogtest.cpp LIBS builderapp)
 endif()
 if(TARGET builderapp)
     brevix_add_qtest(builder_languagefile_test
@@ -23,4 +27,20 @@ endif()
 if(TARGET builderapp)
     brevix_add_qtest(builder_toolwindows_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolwindowstest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_macroeditframe_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/macroeditframetest.cpp LIBS builderapp ZLIB::ZLIB)
+    add_dependencies(builder_macroeditframe_test brevix_data)
+    brevix_add_qtest(builder_metafileframe_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/metafileframetest.cpp LIBS builderapp)
+    add_dependencies(builder_metafileframe_test brevix_data)
+endif()
+if(TARGET builderapp)
+    add_executable(pictures_preview ${CMAKE_CURRENT_LIST_DIR}/picturespreview.cpp)
+    target_link_libraries(pictures_preview PRIVATE builderapp brevix_testpaths Brevix::Warnings)
+    brevix_add_qtest(builder_bitswitchdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/bitswitchdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_lampdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/lampdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_registerdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/registerdialogtest.cpp LIBS builderapp)
 endif()

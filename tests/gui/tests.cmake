@@ -2,6 +2,13 @@ if(TARGET builderapp)
     brevix_add_qtest(editor_gui_tests
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/editorguitest.cpp
         LIBS builderapp)
+    brevix_add_qtest(editor_pagedialogs_tests
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/pagedialogsguitest.cpp
+        LIBS builderapp)
+    brevix_add_qtest(editor_librarywindows_tests
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/librarywindowswiringtest.cpp
+        LIBS builderapp)
+    add_dependencies(editor_librarywindows_tests brevix_data)
     brevix_add_qtest(editor_settings_tests
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildersettingstest.cpp
         LIBS builderapp)

@@ -201,6 +201,24 @@ TEST_F(PictureStoreTest, ModifyPicReplacesTheFileFields)
     EXPECT_EQ(row->Pic, readFile(replacement));
 }
 
+TEST_F(PictureStoreTest, SetNoteRenamesOnlyTheDisplayName)
+{
+    open();
+    const QString file = picture(QStringLiteral("a.bmp"));
+    ASSERT_TRUE(store.SavePicture(1, 3, file).ok());
+    ASSERT_TRUE(store.setNote(3, QStringLiteral("  按钮 1 ")).ok());
+    auto row = store.picture(3);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Note, QStringLiteral("按钮 1"));
+    EXPECT_EQ(row->FName, QStringLiteral("a.bmp"));
+    EXPECT_EQ(row->Pic, readFile(file));
+
+    EXPECT_EQ(store.setNote(3, QStringLiteral("  ")).message().zh,
+              QStringLiteral("图片名称不能为空 ！"));
+    EXPECT_EQ(store.setNote(9, QStringLiteral("x")).message().zh, pictureMissingMessage().zh);
+    EXPECT_EQ(store.picture(3)->Note, QStringLiteral("按钮 1"));
+}
+
 TEST_F(PictureStoreTest, SystemPictureCannotBeReplacedOrDeleted)
 {
     open();
