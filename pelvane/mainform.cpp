@@ -35,6 +35,11 @@ MainForm::MainForm(const PelvaneSetup &setup, QWidget *parent)
     setPalette(grey);
     m_sounds = new KeySounds(setup.soundFolder, this);
     m_keypad = new NumericKeyFrm(m_sounds, m_language, this);
+    // Online, an entry is written to the controller before any answer can replace it.
+    connect(m_keypad, &NumericKeyFrm::written, this, [this] {
+        if (m_online)
+            m_online->operatorActed();
+    });
     m_displayPanel = new QFrame(this);
     m_displayPanel->setObjectName(QStringLiteral("DisplayPanel"));
     m_displayPanel->setFrameShape(QFrame::Panel);

@@ -15,6 +15,10 @@ void OnlineSession::followPage()
     m_items = m_session.page() ? onlineItems(m_session.page()->page(), m_session.image())
                                : std::vector<OnlineItem>{};
     m_known.assign(m_items.size(), std::nullopt);
+    // Before the controller's first answer an entry is judged against the page's start.
+    m_baseline.clear();
+    for (const OnlineItem &item : m_items)
+        m_baseline.push_back(mirroredValue(m_session.memory(), item));
     m_pendingWrites.clear();
     m_blocks = onlineBlocks(m_items);
 }
@@ -24,10 +28,9 @@ void OnlineSession::operatorActed()
     followPage();
     const RegisterMemory &memory = m_session.memory();
     for (size_t k = 0; k < m_items.size(); ++k) {
-        if (!m_known[k])
-            continue;
+        const std::uint32_t before = m_known[k] ? *m_known[k] : m_baseline[k];
         const std::uint32_t now = mirroredValue(memory, m_items[k]);
-        if (now != *m_known[k])
+        if (now != before)
             m_pendingWrites[static_cast<int>(k)] = now;
     }
 }

@@ -45,6 +45,7 @@ private:
     int m_generation = -1;
     std::vector<OnlineItem> m_items;
     std::vector<std::optional<std::uint32_t>> m_known; // last value the controller gave
+    std::vector<std::uint32_t> m_baseline;             // the value when the page was shown
     std::map<int, std::uint32_t> m_pendingWrites;      // item index -> value to write
     std::vector<OnlineBlock> m_blocks;
     OnlineJob m_onLine; // the job whose answer is awaited

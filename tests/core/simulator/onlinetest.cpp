@@ -148,6 +148,18 @@ TEST_F(OnlineTest, ABitSwitchChangesOnlyItsBitOfTheRegister)
     EXPECT_TRUE(tickUntil([&] { return controller.holding(7) == 0x8009; }));
 }
 
+TEST_F(OnlineTest, ASwitchPressedBeforeTheFirstAnswerIsWrittenOnceTheLinkWorks)
+{
+    controller.setAnswering(false);
+    ASSERT_TRUE(tickUntil([&] { return !online->linkError().isEmpty(); }));
+    session.page()->press(4);
+    online->operatorActed();
+    session.page()->release(4);
+    online->operatorActed();
+    controller.setAnswering(true);
+    EXPECT_TRUE(tickUntil([&] { return controller.holding(7) == 0x0008; }));
+}
+
 TEST_F(OnlineTest, ASilentControllerShowsALinkErrorAndTheLinkRecovers)
 {
     ASSERT_TRUE(tickUntil([&] { return online->answered(); }));
