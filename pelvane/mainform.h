@@ -35,7 +35,7 @@ struct PelvaneSetup
     Language language = Language::Chinese;
     // Online simulation: poll the controller on link 1 through this port (empty = offline).
     bool online = false;
-    QString onlinePort;
+    QString onlinePort{};
 };
 
 // The main window (TMainForm): the panel front with its keys and lamps, the display panel

@@ -49,9 +49,9 @@ private slots:
 
         QTimer::singleShot(0, this, [&form] {
             NumericKeyFrm *keypad = form.keypad();
-            for (const QString name :
-                 {QStringLiteral("Key5"), QStringLiteral("Key5"), QStringLiteral("KeyOk")})
-                QTest::mouseClick(keypad->findChild<QPushButton *>(name), Qt::LeftButton);
+            for (const char *name : {"Key5", "Key5", "KeyOk"})
+                QTest::mouseClick(keypad->findChild<QPushButton *>(QLatin1String(name)),
+                                  Qt::LeftButton);
         });
         QTest::mouseClick(form.pageView(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         QTRY_COMPARE(controller.holding(10), 55);
