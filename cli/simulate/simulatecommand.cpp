@@ -1,4 +1,5 @@
 #include "cli/simulate/simulatecommand.h"
+#include "cli/simulate/simulateonline.h"
 
 #include "cli/simulate/editorslots.h"
 #include "core/model/projectfile.h"
@@ -200,6 +201,10 @@ std::vector<CliOption> SimulateCommand::options() const
          QStringLiteral("N")},
         {{QStringLiteral("face")},
          {QStringLiteral("绘制整个面板正面"), QStringLiteral("draw the whole panel front")}},
+        {{QStringLiteral("online")},
+         {QStringLiteral("通过此串口在 Link 1 上轮询控制器"),
+          QStringLiteral("poll the controller on link 1 through this serial port")},
+         QStringLiteral("PORT")},
         {{QStringLiteral("dump")},
          {QStringLiteral("以 JSON 输出每个部件"), QStringLiteral("print every element as JSON")}},
         {{QStringLiteral("project")},
@@ -284,11 +289,15 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     const sim::Notice shown = wantedPage < 0 ? session.start() : session.jumpTo(wantedPage);
     if (!shown.isEmpty())
         return reportNotice(context, shown);
+    SimulateOnline online(parser.value(QStringLiteral("online")), session, context);
+    online.exchange(false);
     session.page()->refresh();
     for (int slot : presses) {
         session.page()->press(slot);
+        online.exchange(true);
         session.page()->refresh();
         const int target = session.page()->release(slot);
+        online.exchange(true);
         if (target >= 0) {
             const sim::Notice notice = session.funKeyManage(slot);
             if (!notice.isEmpty())
@@ -300,6 +309,7 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     // Ticks move the counters and the page switch; the clock registers stay as set, so a
     // script gets the same picture every run.
     for (int i = 1; i <= ticks; ++i) {
+        online.exchange(false);
         const sim::Notice notice = session.tick100ms();
         if (!notice.isEmpty())
             context.err << "builder-cli: " << terminalText(notice.text, context.language)
@@ -331,7 +341,8 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     if (parser.isSet(QStringLiteral("dump")))
         context.out << jsonText(dumpPage(session, project ? &*project : nullptr));
     context.out.flush();
-    return ExitOk;
+    // Values the controller did not give are no online result.
+    return online.failed() ? ExitFailure : ExitOk;
 }
 
 } // namespace brevix::cli

@@ -14,7 +14,7 @@ public:
         return QStringLiteral(
             "simulate KX.bin [--page N] [--set AREA:ADDRESS=VALUE ...] "
             "[--set-bit AREA:INDEX=0|1 ...] [--press SLOT ...] [--ticks N] [--face] "
-            "[--dump [--project FILE.KX3]] [-o page.png]");
+            "[--online PORT] [--dump [--project FILE.KX3]] [-o page.png]");
     }
     Message summary() const override
     {

@@ -65,7 +65,7 @@ void drawLamp(QImage &image, const SlotTables &t, int s, const ControlLook &look
     paintLampLook(image, lamp);
 }
 
-void drawTrend(QImage &image, const SlotTables &t, int s, const ControlLook &look)
+void drawTrend(QImage &image, const SlotTables &t, int s, const TrendHistory *trend)
 {
     const int w = image.width(), h = image.height();
     const QRgb fore = panelRgb(colourOf(t.ForeColor[s]));
@@ -99,20 +99,14 @@ void drawTrend(QImage &image, const SlotTables &t, int s, const ControlLook &loo
             canvas.line(0, y, w, y, fore);
         }
     }
-    // The curve: the newest sample at the right edge, older ones to its left.
-    if (!look.samples || look.samples->empty())
+    if (!trend)
         return;
-    const std::vector<std::int64_t> &samples = *look.samples;
-    const int positions = trendSampleCount(t, s);
-    const int count = int(samples.size());
-    const auto xOf = [&](int i) { return (positions - count + i) * (w - 1) / (positions - 1); };
-    const auto yOf = [&](int i) {
-        return trendRow(samples[i], t.LongB[s], t.LongA[s], plotHeight);
-    };
-    if (count == 1)
-        canvas.line(xOf(0), yOf(0), xOf(0), yOf(0), fore);
-    for (int i = 1; i < count; ++i)
-        canvas.line(xOf(i - 1), yOf(i - 1), xOf(i), yOf(i), fore);
+    const std::vector<QPoint> points = trendPoints(trend->samples(), trend->capacity(), t.LongB[s],
+                                                   t.LongA[s], TrendFrame{w, plotHeight});
+    for (size_t i = 1; i < points.size(); ++i)
+        canvas.line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), fore);
+    if (!points.empty())
+        canvas.setPixel(points.back().x(), points.back().y(), fore);
 }
 
 void drawBar(QImage &image, const SlotTables &t, int s, const ControlLook &look)
@@ -280,7 +274,7 @@ void drawControl(const DecodedPage &page, int s, const ControlLook &look, QImage
         drawLamp(image, t, s, look);
         break;
     case ElementKind::TrendGraph:
-        drawTrend(image, t, s, look);
+        drawTrend(image, t, s, look.trend);
         break;
     case ElementKind::BarGraph:
         drawBar(image, t, s, look);

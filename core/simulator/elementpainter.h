@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulator/pagetables.h"
+#include "core/simulator/trendhistory.h"
 
 #include <QImage>
 #include <QString>
@@ -19,8 +20,8 @@ struct ControlLook
     bool focused = false; // drawn in the focus colour
     int barLength = 0;    // bar graphs
     // Trend graphs: the values sampled so far, oldest first (at most the acquisition count).
-    const std::vector<std::int64_t> *samples = nullptr;
     int languageSelect = 0;
+    const TrendHistory *trend = nullptr; // trend graphs: the samples to plot (none when null)
     QString text; // the text it shows (registers, dynamic texts), filled by the caller
 };
 

@@ -107,32 +107,6 @@ int barLength(const SlotTables &t, int slot, std::int64_t value, const BarLimits
     return static_cast<int>(std::min<double>(extent, scaled));
 }
 
-std::int64_t trendValue(const SlotTables &t, int slot, const RegisterMemory &memory)
-{
-    return wordValue(memory, 0, t.WordA[slot], (t.ByteA[slot] & 1) != 0);
-}
-
-int trendSampleCount(const SlotTables &t, int slot)
-{
-    return std::max<int>(t.WordC[slot], 2);
-}
-
-int trendTicksPerSample(const SlotTables &t, int slot)
-{
-    return std::max(t.WordD[slot] * 10, 1);
-}
-
-int trendRow(std::int64_t value, std::int64_t zero, std::int64_t full, int height)
-{
-    if (height <= 1)
-        return 0;
-    if (full <= zero)
-        full = zero + 1;
-    const std::int64_t v = std::clamp(value, zero, full);
-    const double scaled = double(v - zero) * (height - 1) / double(full - zero);
-    return height - 1 - int(std::lround(scaled));
-}
-
 int dynamicTextArea(const SlotTables &t, int slot)
 {
     return dynamicTextAreaOf(t.WordD[slot]);

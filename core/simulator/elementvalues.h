@@ -37,16 +37,6 @@ BarLimits barLimits(const SlotTables &t, int slot, const RegisterMemory &memory)
 std::int64_t barValue(const SlotTables &t, int slot, const RegisterMemory &memory);
 int barLength(const SlotTables &t, int slot, std::int64_t value, const BarLimits &limits);
 
-// Trend graphs: the register plotted, how many samples the plot holds (the acquisition count,
-// at least two so that a line can be drawn) and the refresh ticks of 100 ms between two samples
-// (the sampling interval in seconds; 0 samples on every tick).
-std::int64_t trendValue(const SlotTables &t, int slot, const RegisterMemory &memory);
-int trendSampleCount(const SlotTables &t, int slot);
-int trendTicksPerSample(const SlotTables &t, int slot);
-// The row of value in a plot of height rows: zero scale at the bottom, full scale at the top,
-// values outside clamped to the plot.
-int trendRow(std::int64_t value, std::int64_t zero, std::int64_t full, int height);
-
 // Dynamic text: its register area, value and the state index shown (-1 with no states).
 int dynamicTextArea(const SlotTables &t, int slot);
 std::int64_t dynamicTextValue(const SlotTables &t, int slot, const RegisterMemory &memory);

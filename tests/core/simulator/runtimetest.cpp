@@ -225,56 +225,6 @@ TEST(BarGraph, DirectionFourDrawsOnlyBackgroundAndOutline)
     EXPECT_EQ(picture.pixelColor(10, 20), QColor(0xF8, 0xFC, 0xF8));
 }
 
-TEST(TrendGraph, SamplesTheRegisterAndPlotsTheNewestAtTheRightEdge)
-{
-    // 5 samples over 41 pixels: x = 0, 10, 20, 30, 40; row 0 is full scale, row 40 zero.
-    RunningPage page({kx::trend({0, 0, 41, 41}, {80, 5, 1, 100, 0})});
-    const auto blackAt = [&](int x, int y) {
-        return page.control(0).picture.pixelColor(x, y) == QColor(Qt::black);
-    };
-    const auto sampleNext = [&](int value) {
-        page.memory.setWord(0, 80, std::uint16_t(value));
-        for (int tick = 0; tick < 10; ++tick) // one second of 100 ms ticks
-            page.runtime->refresh();
-    };
-    page.memory.setWord(0, 80, 50);
-    page.runtime->refresh();
-    EXPECT_EQ(page.control(0).samples, std::vector<std::int64_t>({50}));
-    EXPECT_FALSE(blackAt(30, 20));
-    // No sample before the interval has passed.
-    page.memory.setWord(0, 80, 100);
-    for (int tick = 0; tick < 9; ++tick)
-        page.runtime->refresh();
-    EXPECT_EQ(page.control(0).samples.size(), 1u);
-    page.runtime->refresh();
-    EXPECT_EQ(page.control(0).samples, std::vector<std::int64_t>({50, 100}));
-    EXPECT_TRUE(blackAt(30, 20));
-    EXPECT_TRUE(blackAt(35, 10));
-    EXPECT_FALSE(blackAt(20, 20));
-    // Above full scale is drawn at the top; the oldest samples scroll out to the left.
-    for (int value : {250, 0, 0, 0})
-        sampleNext(value);
-    EXPECT_EQ(page.control(0).samples, std::vector<std::int64_t>({100, 250, 0, 0, 0}));
-    EXPECT_TRUE(blackAt(15, 20));  // from (10, 0) down to (20, 40)
-    EXPECT_FALSE(blackAt(30, 20)); // the earlier curve is gone
-    EXPECT_FALSE(blackAt(35, 10));
-}
-
-TEST(TrendGraph, RowsSpanZeroToFullScale)
-{
-    struct Case
-    {
-        std::int64_t value, zero, full;
-        int height, row;
-    };
-    const Case cases[] = {{0, 0, 100, 21, 20},    {100, 0, 100, 21, 0}, {50, 0, 100, 21, 10},
-                          {-5, 0, 100, 21, 20},   {500, 0, 100, 21, 0}, {10, 10, 10, 21, 20},
-                          {150, 100, 200, 11, 5}, {7, 0, 100, 1, 0}};
-    for (const Case &c : cases)
-        EXPECT_EQ(trendRow(c.value, c.zero, c.full, c.height), c.row)
-            << c.value << " in " << c.zero << ".." << c.full;
-}
-
 TEST(BitSwitch, TwoSwitchesOnOneWordChangeTheirOwnBits)
 {
     RunningPage page({kx::bitSwitch({0, 0, 40, 20}, {70, 3, 3, false, 0}),
