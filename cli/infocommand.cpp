@@ -78,26 +78,33 @@ QJsonObject describe(const Project &project)
                        {QStringLiteral("pages"), pages}};
 }
 
-void printText(QTextStream &out, const QJsonObject &info)
+void printText(QTextStream &out, const QJsonObject &info, Language language)
 {
-    out << "model: " << info[QStringLiteral("model")].toInt() << "\n"
-        << "start page: " << info[QStringLiteral("startPage")].toInt() << "\n";
+    const bool zh = language == Language::Chinese;
+    out << (zh ? "面板型号: " : "model: ") << info[QStringLiteral("model")].toInt() << "\n"
+        << (zh ? "初始画面: " : "start page: ") << info[QStringLiteral("startPage")].toInt()
+        << "\n";
     for (const QString &link : {QStringLiteral("link1"), QStringLiteral("link2")}) {
         const QJsonObject l = info[link].toObject();
-        out << link << ":";
+        out << (zh ? (link == QLatin1String("link1") ? QStringLiteral("连接1")
+                                                     : QStringLiteral("连接2"))
+                   : link)
+            << ":";
         for (auto it = l.begin(); it != l.end(); ++it)
             out << " " << it.key() << "=" << it.value().toVariant().toString();
         out << "\n";
     }
     const QJsonArray pages = info[QStringLiteral("pages")].toArray();
-    out << "pages: " << pages.size() << "\n";
+    out << (zh ? "画面: " : "pages: ") << pages.size() << "\n";
     for (const auto &value : pages) {
         const QJsonObject page = value.toObject();
+        const int elements = page[QStringLiteral("elements")].toInt();
         out << "  " << QString::number(page[QStringLiteral("number")].toInt()).rightJustified(3)
             << "  " << page[QStringLiteral("name")].toString() << "  ("
             << page[QStringLiteral("width")].toInt() << "x"
             << page[QStringLiteral("height")].toInt() << ", "
-            << page[QStringLiteral("elements")].toInt() << " elements";
+            << countText(elements, QStringLiteral("个部件"), QStringLiteral("element"),
+                         QStringLiteral("elements"), language);
         const QJsonObject kinds = page[QStringLiteral("kinds")].toObject();
         for (auto it = kinds.begin(); it != kinds.end(); ++it)
             out << ", " << it.key() << " " << it.value().toInt();
@@ -108,10 +115,17 @@ void printText(QTextStream &out, const QJsonObject &info)
 
 } // namespace
 
+std::vector<CliOption> InfoCommand::options() const
+{
+    return {
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+    };
+}
+
 int InfoCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
     if (parser.positionalArguments().size() != 1)
@@ -123,9 +137,9 @@ int InfoCommand::run(const QStringList &arguments, CliContext &context)
         return reportFailure(context, opened.message());
     const QJsonObject info = describe(project);
     if (parser.isSet(QStringLiteral("json")))
-        context.out << QJsonDocument(info).toJson(QJsonDocument::Indented);
+        context.out << jsonText(info);
     else
-        printText(context.out, info);
+        printText(context.out, info, context.language);
     context.out.flush();
     return ExitOk;
 }

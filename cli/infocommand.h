@@ -10,10 +10,12 @@ class InfoCommand : public CliCommand
 public:
     QString name() const override { return QStringLiteral("info"); }
     QString usage() const override { return QStringLiteral("info FILE.KX3 [--json]"); }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("show a project's settings and pages");
+        return {QStringLiteral("显示工程的设置和画面"),
+                QStringLiteral("show a project's settings and pages")};
     }
+    std::vector<CliOption> options() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

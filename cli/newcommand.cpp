@@ -33,19 +33,45 @@ Message notAProjectFileMessage(const QString &path)
 
 } // namespace
 
+Message NewCommand::details() const
+{
+    QString zh = QStringLiteral("面板型号 (--model N: 画面宽 x 高, 像素):\n");
+    QString en = QStringLiteral("panel models (--model N: page width x height, pixels):\n");
+    for (int n = 0; n < kPanelModelCount; ++n) {
+        const QSize size = panelModelPageSize(n);
+        const QString row =
+            QStringLiteral("  %1  %2 x %3\n").arg(n).arg(size.width()).arg(size.height());
+        zh += row;
+        en += row;
+    }
+    return {zh, en};
+}
+
+std::vector<CliOption> NewCommand::options() const
+{
+    return {
+        {{QStringLiteral("model")},
+         {QStringLiteral("面板型号编号 (见下表, 默认 1)"),
+          QStringLiteral("panel model number (see below, default 1)")},
+         QStringLiteral("N")},
+        {{QStringLiteral("force")},
+         {QStringLiteral("替换已有工程 (原文件保存为 .BAK)"),
+          QStringLiteral("replace an existing project (kept as .BAK)")}},
+    };
+}
+
 int NewCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("model"), QStringLiteral("panel model index"),
-                      QStringLiteral("N"), QStringLiteral("1")});
-    parser.addOption(
-        {QStringLiteral("force"), QStringLiteral("replace an existing project (kept as .BAK)")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
     if (parser.positionalArguments().size() != 1)
         return reportUsage(context, *this, QStringLiteral("one project file expected"));
     bool ok = false;
-    const int model = parser.value(QStringLiteral("model")).toInt(&ok);
+    const int model = parser.isSet(QStringLiteral("model"))
+                          ? parser.value(QStringLiteral("model")).toInt(&ok)
+                          : (ok = true, 1);
     if (!ok || model < 0 || model >= kPanelModelCount)
         return reportUsage(context, *this,
                            QStringLiteral("--model takes 0..%1").arg(kPanelModelCount - 1));

@@ -12,7 +12,12 @@ class NewCommand : public CliCommand
 public:
     QString name() const override { return QStringLiteral("new"); }
     QString usage() const override { return QStringLiteral("new FILE.KX3 [--model N] [--force]"); }
-    QString summary() const override { return QStringLiteral("create a new project file"); }
+    Message summary() const override
+    {
+        return {QStringLiteral("新建工程文件"), QStringLiteral("create a new project file")};
+    }
+    std::vector<CliOption> options() const override;
+    Message details() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

@@ -10,6 +10,7 @@
 #include "core/model/gzipfile.h"
 #include "core/model/projectfile.h"
 #include "core/pictures/picturestore.h"
+#include "core/textform/projecttext.h"
 #include "tests/core/pictures/bmpbytes.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
 #include <cstdio>
 
 using namespace brevix;
@@ -125,6 +127,14 @@ int main(int argc, char **argv)
     seed(out, "projectfile", QStringLiteral("two-records.gz"),
          gzipDeflate(records.left(2 * qsizetype(kPageRecordSize))));
     seed(out, "projectfile", QStringLiteral("torn-record.gz"), gzipDeflate(records.left(1000)));
+
+    // The example's text form, as builder-cli dump --json writes it.
+    {
+        Project project;
+        if (openProject(project, example).ok())
+            seed(out, "projecttext", QStringLiteral("example.json"),
+                 QJsonDocument(textform::projectToJson(project, {}, {}, nullptr)).toJson());
+    }
 
     // The compiler target reads two settings bytes, then page 1's slot arrays.
     const qsizetype page1 = qsizetype(kPageRecordSize) + qsizetype(offsetof(PageRecord, Kind));

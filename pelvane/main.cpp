@@ -33,7 +33,21 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    MainForm form(PelvaneSetup{work.path(), claim.number(), KeySounds::defaultFolder(), language});
+    PelvaneSetup setup;
+    setup.workFolder = work.path();
+    setup.instance = claim.number();
+    setup.soundFolder = KeySounds::defaultFolder();
+    setup.language = language;
+    // "--online [PORT]": poll the controller on link 1 (the port kept for downloads when none
+    // is given).
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const qsizetype online = arguments.indexOf(QStringLiteral("--online"));
+    if (online >= 0) {
+        setup.online = true;
+        if (online + 1 < arguments.size() && !arguments[online + 1].startsWith(QLatin1Char('-')))
+            setup.onlinePort = arguments[online + 1];
+    }
+    MainForm form(setup);
     CommandServer server;
     QObject::connect(&server, &CommandServer::requested, &form, &MainForm::handleRequest);
     server.listen(claim.number());

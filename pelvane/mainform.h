@@ -10,9 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QFrame;
 class QMenu;
+
+namespace brevix::sim {
+class OnlineSession;
+}
 
 namespace brevix::pelvane {
 
@@ -28,6 +33,9 @@ struct PelvaneSetup
     int instance = 1;
     QString soundFolder;
     Language language = Language::Chinese;
+    // Online simulation: poll the controller on link 1 through this port (empty = offline).
+    bool online = false;
+    QString onlinePort{};
 };
 
 // The main window (TMainForm): the panel front with its keys and lamps, the display panel
@@ -54,6 +62,10 @@ public:
     FaceKeyButton *faceKey(int buttonIndex) const { return m_keys[buttonIndex]; }
     const sim::FaceLayout &faceLayout() const { return m_layout; }
     QString runFolder() const;
+    // The online link, or null when the simulation runs offline.
+    sim::OnlineSession *online() const { return m_online.get(); }
+    // What the face shows about the online link (empty offline).
+    QString linkStatusText() const;
     bool exportPage(const QString &path) const;
 
 protected:
@@ -77,6 +89,8 @@ private:
     void tick1s();
     void askExport();
     void centreOnScreen();
+    void startOnline(const sim::DownloadImage &image);
+    QRect linkStatusRect() const;
 
     PelvaneSetup m_setup;
     InterfaceLanguage m_language;
@@ -92,6 +106,8 @@ private:
     QTimer m_timer100;
     QTimer m_timer500;
     QTimer m_timer1s;
+    std::unique_ptr<sim::OnlineSession> m_online;
+    QString m_shownLinkStatus;
     int m_shownGeneration = -1;
     QPoint m_dragOffset;
     bool m_dragging = false;

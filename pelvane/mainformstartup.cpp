@@ -1,5 +1,6 @@
 // Start-up, requests from other programs, system timers and shut-down of the main window.
 #include "core/simulator/linkfiles.h"
+#include "core/simulator/onlinesession.h"
 #include "pelvane/commandserver.h"
 #include "pelvane/mainform.h"
 #include "pelvane/noticebox.h"
@@ -44,6 +45,7 @@ bool MainForm::openSimulation()
         return true;
     }
     m_session.setImage(image);
+    startOnline(image);
     // Pictures 51..100 live in the panel's serial flash, written from SPI.bin.
     m_session.setExtendedPictures(sim::readExtendedPictureFile(imagePath));
     m_displayPanel->hide();
@@ -110,6 +112,15 @@ void MainForm::handleRequest(int message, qint64 parameter)
 
 void MainForm::tick100ms()
 {
+    // The controller's last answer goes into the memory before the page reads it.
+    if (m_online) {
+        m_online->tick();
+        const QString status = linkStatusText();
+        if (status != m_shownLinkStatus) {
+            m_shownLinkStatus = status;
+            update(linkStatusRect());
+        }
+    }
     afterPageChange(m_session.tick100ms());
 }
 

@@ -196,6 +196,7 @@ void NumericKeyFrm::accept()
     const sim::KeypadEntry::Outcome outcome = m_entry.accept(*m_memory);
     refreshDisplay();
     if (outcome == sim::KeypadEntry::Outcome::Written) {
+        emit written();
         QDialog::accept();
         return;
     }

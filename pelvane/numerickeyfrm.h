@@ -34,6 +34,11 @@ public:
     QString rangeText() const;
     bool transparencyPanelShown() const;
 
+signals:
+    // A value was written into the register memory (told before the keypad closes, so nothing
+    // can run between the write and those who follow it).
+    void written();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

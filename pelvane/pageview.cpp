@@ -67,6 +67,7 @@ void PageView::pressSlot(int slot)
     const sim::PressAction action = page->press(slot);
     page->refresh();
     update();
+    emit operatorActed();
     if (action != sim::PressAction::OpenKeypad || !m_keypad)
         return;
     // The page keeps refreshing while the keypad is open; its highlight stays until it closes.
@@ -80,6 +81,7 @@ void PageView::pressSlot(int slot)
     if (!alive)
         return;
     m_keypadOpen = false;
+    emit operatorActed();
     sim::PageRuntime *still = m_session.page();
     // On another page the slot is another element: its highlight is none of this press's.
     if (still && m_session.pageGeneration() == generation) {
@@ -110,6 +112,7 @@ void PageView::releaseSlot(int slot)
     const int target = page->release(slot);
     page->refresh();
     update();
+    emit operatorActed();
     if (target >= 0)
         emit functionKeyReleased();
 }

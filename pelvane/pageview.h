@@ -31,6 +31,8 @@ public:
 signals:
     // A function key was released: the shell performs its function (message 1029).
     void functionKeyReleased();
+    // A press, a release or a keypad entry may have changed registers or bits.
+    void operatorActed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

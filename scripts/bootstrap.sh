@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     fonts-arphic-uming xfonts-wqy fonts-noto-cjk
     xvfb xauth xdotool imagemagick gstreamer1.0-plugins-good
-    libmodbus-dev stm32flash socat
+    libmodbus-dev stm32flash socat desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -243,11 +243,17 @@ PrologueOutcome runBuildCommand(BuildCommand command, const BuildCommandHooks &h
             h.showDownloadDialog();
         break;
     case BuildCommand::OfflineSimulation:
-    case BuildCommand::OnlineSimulation:
+    case BuildCommand::OnlineSimulation: {
         status(current + QStringLiteral("　√"));
+        // Online, the simulator polls the controller on link 1 through the port kept for
+        // downloads; it tells itself when the project's family cannot be polled.
+        const QStringList arguments = command == BuildCommand::OnlineSimulation
+                                          ? QStringList{QStringLiteral("--online")}
+                                          : QStringList{};
         if (h.startDetached)
-            h.startDetached(simulatorProgram(), QCoreApplication::applicationDirPath());
+            h.startDetached(simulatorProgram(), arguments, QCoreApplication::applicationDirPath());
         break;
+    }
     case BuildCommand::UpdatePackage: {
         status(current + QStringLiteral("　√"));
         const QString project = h.projectPath ? h.projectPath() : QString();

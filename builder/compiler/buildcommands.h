@@ -4,6 +4,7 @@
 #include "core/text/message.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -33,8 +34,9 @@ struct BuildCommandHooks
     std::function<QString()> statusText;
     std::function<void(const QString &)> setStatusText;
     std::function<void()> showDownloadDialog; // may be empty
-    // Starts a program detached; replaced by tests.
-    std::function<bool(const QString &program, const QString &folder)> startDetached;
+    // Starts a program detached with its arguments; replaced by tests.
+    std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)>
+        startDetached;
     std::function<void(const QString &folder)> openFolder;
     // The save dialog of the update package; empty result = cancelled.
     std::function<QString(const QString &proposed)> askPackagePath;

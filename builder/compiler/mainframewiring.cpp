@@ -86,10 +86,12 @@ BuildCommandHooks hooksFor(MainFrame &frame, CompileCheckFrame *checkFrame, QDoc
         dialog->setFolder(frame.session().work.path());
         dialog->exec();
     };
-    h.startDetached = [&frame](const QString &program, const QString &folder) {
+    h.startDetached = [&frame](const QString &program, const QStringList &arguments,
+                               const QString &folder) {
         // The simulator speaks the editor's language.
         QProcess process;
         process.setProgram(program);
+        process.setArguments(arguments);
         process.setWorkingDirectory(folder);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("BREVIX_LANG"), frame.session().interfaceLanguage.code());

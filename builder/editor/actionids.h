@@ -64,6 +64,7 @@
     X(AppKeyboardLed)                                                                              \
     X(AppSaveBackup)                                                                               \
     X(AppClockMacro)                                                                               \
+    X(AppPictureLibrary)                                                                           \
     X(AppAlarms)                                                                                   \
     X(AppUpdatePackage)                                                                            \
     X(AppFirmwareUpgrade)                                                                          \

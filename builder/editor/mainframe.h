@@ -125,6 +125,8 @@ signals:
     void pageListRebuilt();
     // A project was opened or created.
     void projectLoadedChanged();
+    // A project file was read (its settings are then checked against the device database).
+    void projectOpened();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

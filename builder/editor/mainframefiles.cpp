@@ -152,6 +152,7 @@ bool MainFrame::loadProject(const QString &path)
         editor->clearSelection();
     // Building the tree and the windows changes nothing: the project equals its file.
     m_session.setModified(false);
+    emit projectOpened();
     return true;
 }
 

@@ -145,6 +145,7 @@ const std::vector<MenuEntry> &menuTable()
           {ActionId::AppSaveBackup, "保存和备份(&B)...", "Save and Backup(&B)...", "", ""},
           {ActionId::AppClockMacro, "Clock 宏(&M)", "Clock Macro(&M)", "F11",
            "编写 function1 函数"},
+          {ActionId::AppPictureLibrary, "图库(&G)...", "Picture Library(&G)...", "", ""},
           {ActionId::AppAlarms, "报警设置(&A)", "Alarm Setup(&A)", "", "报警设置"},
           {ActionId::AppUpdatePackage, "客户更新包提取(&C)", "Customer Update Package(&C)", "F12",
            ""},

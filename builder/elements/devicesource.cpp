@@ -4,6 +4,8 @@
 #include "core/settings/devicedatabase.h"
 #include "core/settings/settingsrules.h"
 
+#include <algorithm>
+
 namespace brevix {
 
 namespace {
@@ -62,6 +64,22 @@ DeviceLists deviceListsFrom(const AddressDevices &devices)
         lists.link[link].bits = entriesOf(devices.bit[link]);
     }
     return lists;
+}
+
+AddressDevices reachableDevices(const AddressDevices &all, int devices, int links)
+{
+    const auto cut = [devices](DeviceTable t) {
+        t.names = t.names.mid(0, devices);
+        t.maxima = t.maxima.mid(0, devices);
+        t.bits = t.bits.mid(0, devices);
+        return t;
+    };
+    AddressDevices reach;
+    for (int link = 0; link < std::clamp(links, 0, 2); ++link) {
+        reach.word[link] = cut(all.word[link]);
+        reach.bit[link] = cut(all.bit[link]);
+    }
+    return reach;
 }
 
 void setAddressDevicesSource(AddressDevicesSource s)

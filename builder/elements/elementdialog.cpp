@@ -1,8 +1,10 @@
 #include "builder/elements/elementdialog.h"
 
+#include "builder/elements/addressreach.h"
 #include "builder/elements/colorswatch.h"
 #include "core/elements/positionrules.h"
 #include "core/model/project.h"
+#include "core/text/interfacelanguage.h"
 #include "core/text/message.h"
 
 #include <QCheckBox>
@@ -158,6 +160,22 @@ void ElementDialog::warn(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, kBuilderTitle, text, QMessageBox::Ok, this);
     box.exec();
+}
+
+SlotValues ElementDialog::boundSlotValues() const
+{
+    return m_project ? Project::readSlot(m_project->record(m_page), m_slot) : SlotValues{};
+}
+
+bool ElementDialog::acceptAddress(const SlotValues &pending)
+{
+    if (!m_project)
+        return false;
+    if (const std::optional<Message> refused = addressReachError(*m_project, pending)) {
+        warn(m_language.text(*refused));
+        return false;
+    }
+    return true;
 }
 
 void ElementDialog::showEvent(QShowEvent *event)

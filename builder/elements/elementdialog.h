@@ -16,6 +16,9 @@ namespace brevix {
 
 class ColorSwatch;
 class InterfaceLanguage;
+class Project;
+struct PageRecord;
+struct SlotValues;
 
 // The frame every element property dialog shares: position and size fields, move lock, the
 // two colour panels and the OK/Cancel strip. The dialog edits one slot of one page: it loads the
@@ -53,6 +56,8 @@ signals:
 
 protected:
     const InterfaceLanguage &language() const { return m_language; }
+    // For windows the dialog opens that take the interface language object itself.
+    InterfaceLanguage &interfaceLanguage() const { return m_language; }
     // The type's own fields.
     virtual void loadFields(const Project &project, int page, int slot) = 0;
     // Checks the fields; shows its own message and returns false to keep the dialog open.
@@ -67,6 +72,12 @@ protected:
     QGroupBox *commonBox() const { return m_commonBox; }
     // A warning box owned by the dialog with the editor's title.
     void warn(const QString &text);
+    // The project and slot being edited (between load and the end of the dialog).
+    Project *boundProject() const { return m_project; }
+    SlotValues boundSlotValues() const;
+    // False, after a warning that names the element and device, when the address in pending
+    // cannot be held by the element's compiled record.
+    bool acceptAddress(const SlotValues &pending);
 
     void showEvent(QShowEvent *event) override;
 

@@ -80,6 +80,7 @@ void WordDeviceChooser::deviceChanged()
     m_register->setMaximum(maximum);
     m_register->setToolTip(registerHint(maximum, RegisterRadix::Decimal));
     emit deviceApplied();
+    emit registerLimitChanged(maximum);
 }
 
 void WordDeviceChooser::load(const WordDeviceField &field, std::uint16_t registerNumber)

@@ -46,6 +46,8 @@ signals:
     void deviceHelpRequested(int link);
     // The device list, label and register limit were applied (end of deviceChanged).
     void deviceApplied();
+    // The device changed: registers of that device reach up to maximum.
+    void registerLimitChanged(int maximum);
 
 private:
     const InterfaceLanguage &m_language;

@@ -51,7 +51,9 @@ QString componentPath(QObject *form, QObject *object)
 bool isInternal(QObject *object)
 {
     for (QObject *o = object; o; o = o->parent()) {
-        if (o->objectName().startsWith(QLatin1String("qt_")))
+        // A tab widget's page stack is Qt's own, but the pages on it hold the window's texts.
+        if (o->objectName().startsWith(QLatin1String("qt_")) &&
+            o->objectName() != QLatin1String("qt_tabwidget_stackedwidget"))
             return true;
         // The edit inside a spin or combo box shows values, not texts.
         if (o != object && (qobject_cast<QAbstractSpinBox *>(o) || qobject_cast<QComboBox *>(o)))

@@ -7,10 +7,20 @@
 
 namespace brevix::cli {
 
+std::vector<CliOption> CheckCommand::options() const
+{
+    return {
+        {{QStringLiteral("warnings-as-errors")},
+         {QStringLiteral("有警告时也以退出码 1 结束"),
+          QStringLiteral("exit 1 when there are warnings too")}},
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+    };
+}
+
 int CheckCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
+    addOptions(parser, options());
     int exitCode = ExitOk;
     const std::optional<QString> path =
         parseProjectCommand(parser, arguments, context, *this, exitCode);
@@ -24,12 +34,12 @@ int CheckCommand::run(const QStringList &arguments, CliContext &context)
         return reportFailure(context, done.message());
     addBuildFindings(*path, project, check);
     if (parser.isSet(QStringLiteral("json")))
-        context.out
-            << QJsonDocument(checkToJson(check, context.language)).toJson(QJsonDocument::Indented);
+        context.out << jsonText(checkToJson(check, project, context.language));
     else
-        printCheckRows(context.out, check, context.language);
+        printCheckRows(context.out, check, project, context.language);
     context.out.flush();
-    return check.hasErrors() ? ExitFindings : ExitOk;
+    const bool strict = parser.isSet(QStringLiteral("warnings-as-errors"));
+    return check.hasErrors() || (strict && check.warningCount() > 0) ? ExitFindings : ExitOk;
 }
 
 } // namespace brevix::cli

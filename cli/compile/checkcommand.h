@@ -11,12 +11,14 @@ public:
     QString name() const override { return QStringLiteral("check"); }
     QString usage() const override
     {
-        return QStringLiteral("check FILE.KX3 [--lang zh|en] [--json]");
+        return QStringLiteral("check FILE.KX3 [--json] [--warnings-as-errors]");
     }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("run the compile check (errors and warnings)");
+        return {QStringLiteral("运行编译检查 (错误和警告)"),
+                QStringLiteral("run the compile check (errors and warnings)")};
     }
+    std::vector<CliOption> options() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

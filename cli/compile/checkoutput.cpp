@@ -1,6 +1,7 @@
 #include "cli/compile/checkoutput.h"
 
 #include "core/compiler/kxbuilder.h"
+#include "core/model/elementkind.h"
 #include "core/model/projectfile.h"
 #include "core/settings/settingsrules.h"
 
@@ -69,48 +70,96 @@ QString severityName(CheckSeverity s)
 
 } // namespace
 
-void printCheckRows(QTextStream &out, const CheckResult &check, Language language)
+std::optional<LinkDevices> projectDevices(const Project &project)
 {
+    DeviceDatabase database;
+    if (!database.open())
+        return std::nullopt;
+    return linkDevices(database, project.settings());
+}
+
+RowPlace rowPlace(const CheckRow &row, const Project &project, const LinkDevices *devices)
+{
+    RowPlace place;
+    if (row.page < 1 || row.page > kMaxPage || row.slot < 0 || row.slot >= kSlotCount)
+        return place;
+    const SlotValues v = Project::readSlot(project.record(row.page), row.slot);
+    place.element = true;
+    place.kindName = elementKindName(row.kind != 0 ? row.kind : v.Kind);
+    place.x = int(v.Left) - 5; // stored positions carry the editor's 5-pixel canvas margin
+    place.y = int(v.Top) - 5;
+    if (devices) {
+        QStringList texts;
+        for (const ElementAddress &a : elementAddresses(v))
+            texts << addressText(a, *devices);
+        place.address = texts.join(QLatin1Char(' '));
+    }
+    return place;
+}
+
+void printCheckRows(QTextStream &out, const CheckResult &check, const Project &project,
+                    Language language)
+{
+    const std::optional<LinkDevices> devices = projectDevices(project);
     if (check.keyCellsLowered > 0)
         out << terminalText(keyLedCellsMessage(), language) << "\n";
+    // One row a finding, tab-separated: severity, page, slot, kind, position, address, message.
     for (const CheckRow &row : check.rows) {
+        const RowPlace place = rowPlace(row, project, devices ? &*devices : nullptr);
         out << severityName(row.severity) << "\t" << row.pageCaption << "\t"
-            << row.typeName.text(language) << "\t"
-            << (row.slot >= 0 ? QString::number(row.slot) : QString()) << "\t"
-            << terminalText(row.message, language) << "\n";
+            << (row.slot >= 0 ? QStringLiteral("slot %1").arg(row.slot) : QString()) << "\t"
+            << place.kindName << "\t"
+            << (place.element ? QStringLiteral("(%1,%2)").arg(place.x).arg(place.y) : QString())
+            << "\t" << place.address << "\t" << terminalText(row.message, language) << "\n";
     }
+    // A terminal has no error-list columns to refer to: one summary line with the counts.
     const int errors = check.errorCount();
-    if (errors > 0) {
-        out << terminalText(errorListLabel(errors), language) << "\n"
-            << terminalText(errorSummaryMessage(errors), language) << "\n";
-    } else {
-        out << (language == Language::Chinese ? QStringLiteral("检查通过, 没有错误")
-                                              : QStringLiteral("Check passed: no errors"));
-        if (check.warningCount() > 0)
-            out << (language == Language::Chinese ? QStringLiteral(" (%1 条警告)")
-                                                  : QStringLiteral(" (%1 warnings)"))
-                       .arg(check.warningCount());
-        out << "\n";
-    }
+    const QString warnings =
+        countText(check.warningCount(), QStringLiteral("条警告"), QStringLiteral("warning"),
+                  QStringLiteral("warnings"), language);
+    if (errors > 0)
+        out << (language == Language::Chinese ? QStringLiteral("检查未通过: %1, %2")
+                                              : QStringLiteral("Check failed: %1, %2"))
+                   .arg(countText(errors, QStringLiteral("个错误"), QStringLiteral("error"),
+                                  QStringLiteral("errors"), language),
+                        warnings)
+            << "\n";
+    else
+        out << (language == Language::Chinese ? QStringLiteral("检查通过: 没有错误, %1")
+                                              : QStringLiteral("Check passed: no errors, %1"))
+                   .arg(warnings)
+            << "\n";
     out.flush();
 }
 
-QJsonObject checkToJson(const CheckResult &check, Language language)
+QJsonObject checkToJson(const CheckResult &check, const Project &project, Language language)
 {
+    const std::optional<LinkDevices> devices = projectDevices(project);
     QJsonArray rows;
     for (const CheckRow &row : check.rows) {
-        rows.append(QJsonObject{
-            {QStringLiteral("severity"), severityName(row.severity)},
-            {QStringLiteral("page"), row.page},
-            {QStringLiteral("caption"), row.pageCaption},
-            {QStringLiteral("kind"), row.kind},
-            {QStringLiteral("type"), row.typeName.text(language)},
-            {QStringLiteral("slot"), row.slot},
-            {QStringLiteral("message"), terminalText(row.message, language)},
-            {QStringLiteral("messageZh"), terminalText(row.message, Language::Chinese)},
-            {QStringLiteral("messageEn"), terminalText(row.message, Language::English)}});
+        const RowPlace place = rowPlace(row, project, devices ? &*devices : nullptr);
+        QJsonObject o{{QStringLiteral("severity"), severityName(row.severity)},
+                      {QStringLiteral("page"), row.page},
+                      {QStringLiteral("caption"), row.pageCaption},
+                      {QStringLiteral("kind"), row.kind},
+                      {QStringLiteral("type"), row.typeName.text(language)},
+                      {QStringLiteral("slot"), row.slot},
+                      {QStringLiteral("message"), terminalText(row.message, language)},
+                      {QStringLiteral("messageZh"), terminalText(row.message, Language::Chinese)},
+                      {QStringLiteral("messageEn"), terminalText(row.message, Language::English)}};
+        // Rows about an element say where it is; the others carry null, so every row has the
+        // same names with one type each.
+        o.insert(QStringLiteral("kindName"),
+                 place.element ? QJsonValue(place.kindName) : QJsonValue::Null);
+        o.insert(QStringLiteral("x"), place.element ? QJsonValue(place.x) : QJsonValue::Null);
+        o.insert(QStringLiteral("y"), place.element ? QJsonValue(place.y) : QJsonValue::Null);
+        o.insert(QStringLiteral("address"), place.element && !place.address.isEmpty()
+                                                ? QJsonValue(place.address)
+                                                : QJsonValue::Null);
+        rows.append(o);
     }
-    return QJsonObject{{QStringLiteral("errors"), check.errorCount()},
+    return QJsonObject{{QStringLiteral("format"), 1},
+                       {QStringLiteral("errors"), check.errorCount()},
                        {QStringLiteral("warnings"), check.warningCount()},
                        {QStringLiteral("keyCellsLowered"), check.keyCellsLowered},
                        {QStringLiteral("rows"), rows}};

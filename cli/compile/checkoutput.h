@@ -3,6 +3,7 @@
 #include "cli/clicommand.h"
 #include "core/compiler/compilecheck.h"
 #include "core/model/project.h"
+#include "core/tools/addressusage.h"
 
 #include <QCommandLineParser>
 #include <QJsonObject>
@@ -18,8 +19,25 @@ Result openAndCheck(const QString &path, Project &project, CheckResult &check);
 // the check finds everything compile refuses.
 void addBuildFindings(const QString &path, const Project &project, CheckResult &check);
 
-void printCheckRows(QTextStream &out, const CheckResult &check, Language language);
-QJsonObject checkToJson(const CheckResult &check, Language language);
+// Where a row's element is: its kind name, position on the page and address as the user writes
+// it; empty for rows about the project or a page.
+struct RowPlace
+{
+    QString kindName;
+    int x = 0;
+    int y = 0;
+    QString address;
+    bool element = false;
+};
+// The project's device lists for addresses; nothing when the device database cannot be read.
+std::optional<LinkDevices> projectDevices(const Project &project);
+RowPlace rowPlace(const CheckRow &row, const Project &project, const LinkDevices *devices);
+
+void printCheckRows(QTextStream &out, const CheckResult &check, const Project &project,
+                    Language language);
+// The rows as JSON ("format" 1): severity, page, caption, slot, kind (code), kindName, type,
+// x, y, address, and the message in the chosen language and in both.
+QJsonObject checkToJson(const CheckResult &check, const Project &project, Language language);
 
 // "--lang zh|en" given after the command overrides the one before it.
 bool applyLanguageOption(const QString &value, CliContext &context);

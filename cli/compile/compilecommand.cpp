@@ -3,6 +3,7 @@
 #include "cli/compile/checkoutput.h"
 #include "cli/compile/sizereport.h"
 #include "core/compiler/kxbuilder.h"
+#include "core/compiler/kxlayout.h"
 #include "core/model/projectfile.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,9 @@
 namespace brevix::cli {
 
 namespace {
+
+// Version of compile --json; raised when a field changes meaning or goes away.
+constexpr int kCompileJsonFormat = 1;
 
 Message noSpiPicturesMessage()
 {
@@ -47,18 +51,58 @@ QJsonArray messagesToJson(const std::vector<Message> &messages, Language languag
     return array;
 }
 
+// Where the bytes went, as numbers: what --report prints as a table.
+QJsonObject budgetToJson(const BuildResult &result)
+{
+    const SizeReport &r = result.report;
+    QJsonArray pages;
+    for (const SizeReport::PageSize &p : r.pages)
+        pages.append(QJsonObject{{QStringLiteral("page"), p.page},
+                                 {QStringLiteral("bytes"), qint64(p.bytes)},
+                                 {QStringLiteral("records"), p.records}});
+    const auto pictures = [](const std::vector<SizeReport::PictureSize> &list) {
+        QJsonArray all;
+        for (const SizeReport::PictureSize &p : list)
+            all.append(QJsonObject{{QStringLiteral("id"), p.id},
+                                   {QStringLiteral("bytes"), qint64(p.bytes)}});
+        return all;
+    };
+    return QJsonObject{{QStringLiteral("limit"), qint64(kx::kImageLimit)},
+                       {QStringLiteral("spiLimit"), qint64(kx::kSpiImageLimit)},
+                       {QStringLiteral("total"), qint64(r.total)},
+                       {QStringLiteral("headerBytes"), qint64(r.headerBytes)},
+                       {QStringLiteral("macroBytes"), qint64(r.macroBytes)},
+                       {QStringLiteral("alarmBytes"), qint64(r.alarmBytes)},
+                       {QStringLiteral("pictureAreaBytes"), qint64(r.pictureAreaBytes)},
+                       {QStringLiteral("pages"), pages},
+                       {QStringLiteral("pictures"), pictures(r.pictures)},
+                       {QStringLiteral("spiPictures"), pictures(r.spiPictures)}};
+}
+
 } // namespace
+
+std::vector<CliOption> CompileCommand::options() const
+{
+    return {
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         {QStringLiteral("输出文件夹 (默认: 工作文件夹)"),
+          QStringLiteral("output folder (default: the working folder)")},
+         QStringLiteral("DIR")},
+        {{QStringLiteral("spi")},
+         {QStringLiteral("同时生成 SPI.bin"), QStringLiteral("also build SPI.bin")}},
+        {{QStringLiteral("no-check")},
+         {QStringLiteral("跳过编译检查"), QStringLiteral("skip the compile check")}},
+        {{QStringLiteral("report")},
+         {QStringLiteral("输出容量预算"), QStringLiteral("print the size budget")}},
+        {{QStringLiteral("json")},
+         {QStringLiteral("以 JSON 输出结果"), QStringLiteral("print the outcome as JSON")}},
+    };
+}
 
 int CompileCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("output folder"),
-                      QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("spi"), QStringLiteral("also build SPI.bin")});
-    parser.addOption({QStringLiteral("no-check"), QStringLiteral("skip the compile check")});
-    parser.addOption({QStringLiteral("report"), QStringLiteral("print the size budget")});
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print the outcome as JSON")});
+    addOptions(parser, options());
     int exitCode = ExitOk;
     const std::optional<QString> projectPath =
         parseProjectCommand(parser, arguments, context, *this, exitCode);
@@ -67,11 +111,13 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     const Language language = context.language;
     const QString path = *projectPath;
     const bool json = parser.isSet(QStringLiteral("json"));
-    QJsonObject outcome{{QStringLiteral("project"), QDir::toNativeSeparators(path)},
-                        {QStringLiteral("written"), false}};
+    QJsonObject outcome{{QStringLiteral("format"), kCompileJsonFormat},
+                        {QStringLiteral("project"), QDir::toNativeSeparators(path)},
+                        {QStringLiteral("written"), false},
+                        {QStringLiteral("files"), QJsonArray()}};
     const auto printJson = [&] {
         if (json)
-            context.out << QJsonDocument(outcome).toJson(QJsonDocument::Indented);
+            context.out << jsonText(outcome);
         context.out.flush();
     };
 
@@ -86,9 +132,9 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
         if (!done)
             return reportFailure(context, done.message());
         if (check.hasErrors() || check.keyCellsLowered > 0 || check.warningCount() > 0)
-            printCheckRows(context.err, check, language);
+            printCheckRows(context.err, check, project, language);
         if (json)
-            outcome.insert(QStringLiteral("check"), checkToJson(check, language));
+            outcome.insert(QStringLiteral("check"), checkToJson(check, project, language));
         if (check.hasErrors()) {
             printJson();
             return ExitFindings;
@@ -114,6 +160,7 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
         printSizeReport(context.out, project, result, language);
     outcome.insert(QStringLiteral("problems"), messagesToJson(problems, language));
     outcome.insert(QStringLiteral("kxBytes"), qint64(result.imageSize));
+    outcome.insert(QStringLiteral("budget"), budgetToJson(result));
     if (!result.ok) {
         context.err << terminalText(result.error, language) << Qt::endl
                     << terminalText(compileFailedMessage(), language) << Qt::endl;
@@ -123,11 +170,20 @@ int CompileCommand::run(const QStringList &arguments, CliContext &context)
     }
     const QString folder =
         parser.isSet(QStringLiteral("o")) ? parser.value(QStringLiteral("o")) : WorkFolder().path();
-    const Result written = writeBuildOutput(result, folder);
-    if (!written)
-        return reportFailure(context, written.message());
+    const Result writeResult = writeBuildOutput(result, folder);
+    if (!writeResult)
+        return reportFailure(context, writeResult.message());
 
+    // Without -o the files go to the working folder, which the user may not know: say where.
+    QStringList written = {
+        QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("KX.bin")))};
+    if (result.spiBuilt)
+        written << QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("SPI.bin")));
+    context.err << (language == Language::Chinese ? QStringLiteral("已写入 ")
+                                                  : QStringLiteral("wrote "))
+                << written.join(QStringLiteral(", ")) << Qt::endl;
     outcome.insert(QStringLiteral("written"), true);
+    outcome.insert(QStringLiteral("files"), QJsonArray::fromStringList(written));
     outcome.insert(QStringLiteral("kx"),
                    QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("KX.bin"))));
     if (result.spiBuilt) {

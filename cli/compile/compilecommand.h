@@ -11,12 +11,14 @@ public:
     QString name() const override { return QStringLiteral("compile"); }
     QString usage() const override
     {
-        return QStringLiteral("compile FILE.KX3 [-o DIR] [--spi] [--no-check] [--report]");
+        return QStringLiteral("compile FILE.KX3 [-o DIR] [--spi] [--no-check] [--report] [--json]");
     }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("build KX.bin (and SPI.bin) for the panel");
+        return {QStringLiteral("为面板生成 KX.bin (及 SPI.bin)"),
+                QStringLiteral("build KX.bin (and SPI.bin) for the panel")};
     }
+    std::vector<CliOption> options() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

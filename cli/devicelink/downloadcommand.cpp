@@ -38,13 +38,23 @@ QString joinedAddresses(const QList<quint32> &addresses)
 
 } // namespace
 
+std::vector<CliOption> DownloadCommand::options() const
+{
+    return {
+        {{QStringLiteral("port")},
+         {QStringLiteral("串口设备 (默认: 下载端口设置中的端口)"),
+          QStringLiteral("serial device (default: the port of the download port settings)")},
+         QStringLiteral("DEV")},
+        {{QStringLiteral("time-sync")},
+         {QStringLiteral("用本机时间设置面板时钟"),
+          QStringLiteral("set the panel clock from this computer")}},
+    };
+}
+
 int DownloadCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("port"), QStringLiteral("serial device"), QStringLiteral("DEV")});
-    parser.addOption(
-        {QStringLiteral("time-sync"), QStringLiteral("set the panel clock from this computer")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
     if (parser.positionalArguments().size() > 1)
@@ -56,6 +66,13 @@ int DownloadCommand::run(const QStringList &arguments, CliContext &context)
                                                               : defaultDownloadPort();
     if (port.isEmpty())
         return reportFailure(context, kNoPort);
+    if (!parser.isSet(QStringLiteral("port")))
+        context.err << (context.language == Language::Chinese
+                            ? QStringLiteral("使用下载端口设置中的串口 %1")
+                            : QStringLiteral(
+                                  "using the serial port %1 of the download port settings"))
+                           .arg(port)
+                    << Qt::endl;
 
     QorCommDriver driver;
     RegisterImage registers;

@@ -13,12 +13,14 @@ public:
     {
         return QStringLiteral("download [--port DEV] [--time-sync] [DIR]");
     }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral(
-            "send KX.bin (and SPI.bin) to the panel; exit 1 if blocks (the end-mark block "
-            "included) went unconfirmed");
+        return {QStringLiteral(
+                    "向面板发送 KX.bin (及 SPI.bin); 有数据块 (含结束块) 未获确认时退出码 1"),
+                QStringLiteral("send KX.bin (and SPI.bin) to the panel; exit 1 if blocks (the "
+                               "end-mark block included) went unconfirmed")};
     }
+    std::vector<CliOption> options() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 
@@ -31,11 +33,14 @@ public:
     {
         return QStringLiteral("upgrade [--port DEV] --variant 72M|112M [--firmware FILE]");
     }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("write a firmware image (FILE, or the built-in one) through the "
-                              "panel's boot loader; see upgrade --help");
+        return {QStringLiteral("通过面板的引导程序写入固件映像 (FILE 或内置映像)"),
+                QStringLiteral("write a firmware image (FILE, or the built-in one) through the "
+                               "panel's boot loader")};
     }
+    std::vector<CliOption> options() const override;
+    Message details() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

@@ -17,16 +17,6 @@ namespace brevix::cli {
 
 namespace {
 
-const char *kHelp =
-    "usage: builder-cli upgrade [--port DEV] --variant 72M|112M [--firmware FILE] [--placeholder]\n"
-    "Rewrites the panel firmware through the processor's boot loader (close the JP jumper first).\n"
-    "  --variant 72M|112M  the panel's hardware variant\n"
-    "  --firmware FILE     the raw image to write (a .bin linked for 0x08000000); without it the\n"
-    "                      image built into builder-cli for the variant is written\n"
-    "  --placeholder       write the built-in image even when it is the placeholder the build\n"
-    "                      makes without real firmware (it does nothing on a panel; for tests)\n"
-    "The output names the image being written.\n";
-
 // The image to write and how the output names it.
 struct ChosenImage
 {
@@ -104,26 +94,39 @@ Result chooseImage(const QCommandLineParser &parser, FirmwareVariant variant, Ch
 
 } // namespace
 
+Message UpgradeCommand::details() const
+{
+    return {QStringLiteral(
+                "通过处理器的引导程序改写面板固件 (先短接 JP 跳线)。输出会写明所写的映像。\n"),
+            QStringLiteral("Rewrites the panel firmware through the processor's boot loader (close "
+                           "the JP jumper first).\nThe output names the image being written.\n")};
+}
+
+std::vector<CliOption> UpgradeCommand::options() const
+{
+    return {
+        {{QStringLiteral("port")},
+         {QStringLiteral("串口设备"), QStringLiteral("serial device")},
+         QStringLiteral("DEV")},
+        {{QStringLiteral("variant")},
+         {QStringLiteral("面板硬件版本"), QStringLiteral("the panel's hardware variant")},
+         QStringLiteral("72M|112M")},
+        {{QStringLiteral("firmware")},
+         {QStringLiteral("要写入的原始固件映像 (无此项时写入内置映像)"),
+          QStringLiteral("raw firmware image to write (without it: the built-in image)")},
+         QStringLiteral("FILE")},
+        {{QStringLiteral("placeholder")},
+         {QStringLiteral("允许写入构建生成的占位映像 (仅供测试)"),
+          QStringLiteral("allow writing the build's placeholder image (for tests only)")}},
+    };
+}
+
 int UpgradeCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the options")});
-    parser.addOption(
-        {QStringLiteral("port"), QStringLiteral("serial device"), QStringLiteral("DEV")});
-    parser.addOption(
-        {QStringLiteral("variant"), QStringLiteral("72M or 112M"), QStringLiteral("VARIANT")});
-    parser.addOption({QStringLiteral("firmware"), QStringLiteral("raw firmware image to write"),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("placeholder"),
-                      QStringLiteral("allow writing the build's placeholder image")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        context.out << kHelp;
-        context.out.flush();
-        return ExitOk;
-    }
     if (!parser.positionalArguments().isEmpty())
         return reportUsage(context, *this, QStringLiteral("no further arguments expected"));
     const auto variant = firmwareVariantFromName(parser.value(QStringLiteral("variant")));

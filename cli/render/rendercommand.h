@@ -12,9 +12,14 @@ public:
     QString usage() const override
     {
         return QStringLiteral("render FILE.KX3 [--page N] [--on] [--font-optimisation] [--grid] "
-                              "[--language 1|2] -o PAGE.png");
+                              "[--language 1|2] -o PAGE.png | --all -o DIR");
     }
-    QString summary() const override { return QStringLiteral("draw a page to a PNG picture"); }
+    Message summary() const override
+    {
+        return {QStringLiteral("把画面绘制为 PNG 图片"),
+                QStringLiteral("draw a page (or every page) to PNG pictures")};
+    }
+    std::vector<CliOption> options() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

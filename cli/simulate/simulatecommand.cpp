@@ -1,4 +1,9 @@
 #include "cli/simulate/simulatecommand.h"
+#include "cli/simulate/simulateonline.h"
+
+#include "cli/simulate/editorslots.h"
+#include "core/model/projectfile.h"
+#include "core/settings/devicedatabase.h"
 
 #include "core/compiler/kxlayout.h"
 #include "core/model/atomicfile.h"
@@ -104,17 +109,34 @@ Result loadImage(const QString &path, sim::DownloadImage &image)
     return Result::success();
 }
 
-QJsonObject dumpPage(const sim::SimulatorSession &session)
+// project (may be null): the project the image was compiled from, to name each record's
+// element as the editor knows it.
+QJsonObject dumpPage(const sim::SimulatorSession &session, const Project *project)
 {
     QJsonArray elements;
     const sim::PageRuntime *page = session.page();
     const sim::SlotTables &t = page->page().tables;
+    std::optional<EditorSlots> editorSlots;
+    std::optional<LinkDevices> devices;
+    if (project) {
+        editorSlots.emplace(*project, session.shownPage(), t);
+        DeviceDatabase database;
+        if (database.open())
+            devices = linkDevices(database, project->settings());
+    }
     for (int s = 0; s < sim::kSimSlotCount; ++s) {
         if (t.Kind[s] == 0)
             continue;
         const sim::Control &c = page->control(s);
+        // "slot" is the record's place in the simulator's tables; the kind name and the
+        // position say which element of the page it is.
         QJsonObject slot{{QStringLiteral("slot"), s},
                          {QStringLiteral("type"), t.Kind[s]},
+                         {QStringLiteral("kindName"), elementKindName(t.Kind[s])},
+                         {QStringLiteral("x"), t.Left[s]},
+                         {QStringLiteral("y"), t.Top[s]},
+                         {QStringLiteral("width"), t.Width[s]},
+                         {QStringLiteral("height"), t.Height[s]},
                          {QStringLiteral("value"), static_cast<qint64>(c.shownValue)},
                          {QStringLiteral("text"), c.shownText},
                          {QStringLiteral("visible"), c.exists ? c.visible : true}};
@@ -125,6 +147,9 @@ QJsonObject dumpPage(const sim::SimulatorSession &session)
             slot[QStringLiteral("left")] = c.rect.left();
             slot[QStringLiteral("top")] = c.rect.top();
         }
+        if (project)
+            addEditorPlace(slot, *project, session.shownPage(), editorSlots->slotOf(s),
+                           devices ? &*devices : nullptr);
         elements.append(slot);
     }
     return QJsonObject{{QStringLiteral("page"), session.shownPage()},
@@ -134,24 +159,68 @@ QJsonObject dumpPage(const sim::SimulatorSession &session)
 
 } // namespace
 
+Message SimulateCommand::details() const
+{
+    return {
+        QStringLiteral(
+            "--set 的 AREA = 连接 x 8 + 字设备序号 (0..7 为连接 1 字设备表中的设备, 8..15 为\n"
+            "连接 2 的)。--set-bit 的 AREA = 连接 x 8 + 位设备序号 - 2: 位设备表中第 3 个起的\n"
+            "设备有自己的位区; 前两个设备的位是字寄存器中的位 (用 --set 设置)。区 0 的\n"
+            "5000..5002 是 100 ms、500 ms 和 1 s 节拍, 5010..5016 是时钟 (秒 分 时 日 - 月 年)。\n"
+            "SLOT 是部件在模拟器表中的位置 (见 --dump)。\n"),
+        QStringLiteral(
+            "AREA of --set = link x 8 + word device index (0..7 the devices of link 1 in the\n"
+            "order of its word device list, 8..15 those of link 2). AREA of --set-bit = link\n"
+            "x 8 + bit device index - 2: the bit devices from the third on have bit areas of\n"
+            "their own; the bits of the first two are bits inside word registers (set them with\n"
+            "--set). In area 0, 5000..5002 are the 100 ms, 500 ms and 1 s ticks and\n"
+            "5010..5016 the clock (second minute hour day - month year).\n"
+            "SLOT is the element's place in the simulator's tables (see --dump).\n")};
+}
+
+std::vector<CliOption> SimulateCommand::options() const
+{
+    return {
+        {{QStringLiteral("page")},
+         {QStringLiteral("显示的画面 (默认: 起始画面)"),
+          QStringLiteral("page to show (default: the start page)")},
+         QStringLiteral("N")},
+        {{QStringLiteral("set")},
+         {QStringLiteral("设置字寄存器 (可重复)"),
+          QStringLiteral("set a word register (repeatable)")},
+         QStringLiteral("AREA:ADDRESS=VALUE")},
+        {{QStringLiteral("set-bit")},
+         {QStringLiteral("设置位 (可重复)"), QStringLiteral("set a bit (repeatable)")},
+         QStringLiteral("AREA:INDEX=0|1")},
+        {{QStringLiteral("press")},
+         {QStringLiteral("按下并松开一个部件 (可重复)"),
+          QStringLiteral("press and release an element (repeatable)")},
+         QStringLiteral("SLOT")},
+        {{QStringLiteral("ticks")},
+         {QStringLiteral("运行的 100 ms 节拍数"), QStringLiteral("100 ms ticks to run")},
+         QStringLiteral("N")},
+        {{QStringLiteral("face")},
+         {QStringLiteral("绘制整个面板正面"), QStringLiteral("draw the whole panel front")}},
+        {{QStringLiteral("online")},
+         {QStringLiteral("通过此串口在 Link 1 上轮询控制器"),
+          QStringLiteral("poll the controller on link 1 through this serial port")},
+         QStringLiteral("PORT")},
+        {{QStringLiteral("dump")},
+         {QStringLiteral("以 JSON 输出每个部件"), QStringLiteral("print every element as JSON")}},
+        {{QStringLiteral("project")},
+         {QStringLiteral("--dump 的每行加上该工程中的画面槽号和地址"),
+          QStringLiteral("add each --dump row's editor slot and address from this project")},
+         QStringLiteral("FILE.KX3")},
+        {{QStringLiteral("o")},
+         {QStringLiteral("要写入的 PNG 文件"), QStringLiteral("PNG file to write")},
+         QStringLiteral("FILE")},
+    };
+}
+
 int SimulateCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("page"),
-                      QStringLiteral("page to show (default: the start page)"),
-                      QStringLiteral("N")});
-    parser.addOption({QStringLiteral("set"), QStringLiteral("set a word register"),
-                      QStringLiteral("AREA:ADDRESS=VALUE")});
-    parser.addOption(
-        {QStringLiteral("set-bit"), QStringLiteral("set a bit"), QStringLiteral("AREA:INDEX=0|1")});
-    parser.addOption({QStringLiteral("press"), QStringLiteral("press and release an element"),
-                      QStringLiteral("SLOT")});
-    parser.addOption(
-        {QStringLiteral("ticks"), QStringLiteral("100 ms ticks to run"), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("face"), QStringLiteral("draw the whole panel front")});
-    parser.addOption({QStringLiteral("dump"), QStringLiteral("print every element as JSON")});
-    parser.addOption(
-        {QStringLiteral("o"), QStringLiteral("PNG file to write"), QStringLiteral("FILE")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
     if (parser.positionalArguments().size() != 1)
@@ -198,6 +267,13 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     const QString imagePath = parser.positionalArguments().first();
     if (const Result loaded = loadImage(imagePath, image); !loaded)
         return reportFailure(context, loaded.message());
+    std::optional<Project> project;
+    if (parser.isSet(QStringLiteral("project"))) {
+        project.emplace();
+        if (const Result opened = openProject(*project, parser.value(QStringLiteral("project")));
+            !opened)
+            return reportFailure(context, opened.message());
+    }
     sim::RegisterMemory memory;
     sim::SimulatorSession session(memory);
     session.setImage(image);
@@ -213,11 +289,15 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     const sim::Notice shown = wantedPage < 0 ? session.start() : session.jumpTo(wantedPage);
     if (!shown.isEmpty())
         return reportNotice(context, shown);
+    SimulateOnline online(parser.value(QStringLiteral("online")), session, context);
+    online.exchange(false);
     session.page()->refresh();
     for (int slot : presses) {
         session.page()->press(slot);
+        online.exchange(true);
         session.page()->refresh();
         const int target = session.page()->release(slot);
+        online.exchange(true);
         if (target >= 0) {
             const sim::Notice notice = session.funKeyManage(slot);
             if (!notice.isEmpty())
@@ -229,6 +309,7 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     // Ticks move the counters and the page switch; the clock registers stay as set, so a
     // script gets the same picture every run.
     for (int i = 1; i <= ticks; ++i) {
+        online.exchange(false);
         const sim::Notice notice = session.tick100ms();
         if (!notice.isEmpty())
             context.err << "builder-cli: " << terminalText(notice.text, context.language)
@@ -258,9 +339,10 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
             return reportFailure(context, written.message());
     }
     if (parser.isSet(QStringLiteral("dump")))
-        context.out << QJsonDocument(dumpPage(session)).toJson(QJsonDocument::Indented);
+        context.out << jsonText(dumpPage(session, project ? &*project : nullptr));
     context.out.flush();
-    return ExitOk;
+    // Values the controller did not give are no online result.
+    return online.failed() ? ExitFailure : ExitOk;
 }
 
 } // namespace brevix::cli

@@ -14,12 +14,15 @@ public:
         return QStringLiteral(
             "simulate KX.bin [--page N] [--set AREA:ADDRESS=VALUE ...] "
             "[--set-bit AREA:INDEX=0|1 ...] [--press SLOT ...] [--ticks N] [--face] "
-            "[--dump] [-o page.png]");
+            "[--online PORT] [--dump [--project FILE.KX3]] [-o page.png]");
     }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("run a page of a download image and save it");
+        return {QStringLiteral("运行下载映像的一个画面并保存"),
+                QStringLiteral("run a page of a download image and save it")};
     }
+    std::vector<CliOption> options() const override;
+    Message details() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

@@ -39,7 +39,7 @@ int list(const MacroStore &store, bool json, CliContext &context)
         const QJsonObject o{{QStringLiteral("rows"), all},
                             {QStringLiteral("instructions"), area.instructionCount},
                             {QStringLiteral("fits"), !area.warning.has_value()}};
-        context.out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+        context.out << jsonText(o);
         context.out.flush();
         return ExitOk;
     }
@@ -61,10 +61,28 @@ int list(const MacroStore &store, bool json, CliContext &context)
 
 } // namespace
 
+Message MacroCommand::details() const
+{
+    return {
+        QStringLiteral(
+            "操作:\n"
+            "  macro list FILE.KX3 [--json]      按宏编辑器的方式列出各行\n"
+            "  macro import FILE.KX3 FILE.Mac    替换保存的宏; 先检查整个文件 (记录、代码、标号)\n"
+            "  macro export FILE.KX3 FILE[.Mac]  写出保存的宏 (检查标号)\n"),
+        QString::fromLatin1(kHelp).replace(QStringLiteral("usage:"), QStringLiteral("actions:"))};
+}
+
+std::vector<CliOption> MacroCommand::options() const
+{
+    return {
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+    };
+}
+
 int MacroCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
+    addOptions(parser, options());
     int exitCode = ExitOk;
     const auto args = parseStoreCommand(parser, arguments, context, *this, kHelp, exitCode);
     if (!args)

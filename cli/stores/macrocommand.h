@@ -10,10 +10,13 @@ class MacroCommand : public CliCommand
 public:
     QString name() const override { return QStringLiteral("macro"); }
     QString usage() const override { return QStringLiteral("macro ACTION FILE.KX3 [FILE.Mac]"); }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("clock macro: list, import, export (macro --help)");
+        return {QStringLiteral("时钟宏: 列出, 导入, 导出"),
+                QStringLiteral("clock macro: list, import, export")};
     }
+    std::vector<CliOption> options() const override;
+    Message details() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

@@ -64,8 +64,7 @@ int list(PictureStore &store, bool json, CliContext &context)
     for (const PictureRow &row : rows)
         all.append(describe(row));
     if (json) {
-        context.out << QJsonDocument(QJsonObject{{QStringLiteral("pictures"), all}})
-                           .toJson(QJsonDocument::Indented);
+        context.out << jsonText(QJsonObject{{QStringLiteral("pictures"), all}});
         context.out.flush();
         return ExitOk;
     }
@@ -117,14 +116,41 @@ int done(CliContext &context, const Result &result, const QString &zh, const QSt
 
 } // namespace
 
+Message PicturesCommand::details() const
+{
+    return {
+        QStringLiteral(
+            "操作:\n"
+            "  pictures list FILE.KX3 [--json]\n"
+            "  pictures add FILE.KX3 PICTURE.bmp|.jpg [--spi] [--id N]\n"
+            "  pictures replace FILE.KX3 ID PICTURE.bmp|.jpg\n"
+            "  pictures delete FILE.KX3 ID\n"
+            "  pictures export FILE.KX3 ID NAME   (写入 NAME + 保存的扩展名)\n"
+            "  pictures compact FILE.KX3\n"
+            "新编号与编辑器相同: (最后一个编号 + 1) mod 50, 加 --spi 时再加 50; 编号已占用\n"
+            "(或为 0、50) 时取同一映像中下一个空闲编号。0..49 号进入 KX.bin, 51..100 号进入\n"
+            "SPI.bin, 50 号都不进入; --id 取 1..49 或 51..100。\n"),
+        QString::fromLatin1(kHelp).replace(QStringLiteral("usage:"), QStringLiteral("actions:"))};
+}
+
+std::vector<CliOption> PicturesCommand::options() const
+{
+    return {
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+        {{QStringLiteral("spi")},
+         {QStringLiteral("新图片编号在 SPI 图库中 (51..100)"),
+          QStringLiteral("number the new picture in the SPI library (51..100)")}},
+        {{QStringLiteral("id")},
+         {QStringLiteral("新图片使用此编号"),
+          QStringLiteral("use this number for the new picture")},
+         QStringLiteral("N")},
+    };
+}
+
 int PicturesCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
-    parser.addOption({QStringLiteral("spi"),
-                      QStringLiteral("number the new picture in the SPI library (51..100)")});
-    parser.addOption({QStringLiteral("id"), QStringLiteral("use this number for the new picture"),
-                      QStringLiteral("N")});
+    addOptions(parser, options());
     int exitCode = ExitOk;
     const auto args = parseStoreCommand(parser, arguments, context, *this, kHelp, exitCode);
     if (!args)

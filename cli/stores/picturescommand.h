@@ -10,10 +10,13 @@ class PicturesCommand : public CliCommand
 public:
     QString name() const override { return QStringLiteral("pictures"); }
     QString usage() const override { return QStringLiteral("pictures ACTION FILE.KX3 ..."); }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("picture library: list add replace delete export compact");
+        return {QStringLiteral("图库: 列出 添加 替换 删除 导出 压缩"),
+                QStringLiteral("picture library: list add replace delete export compact")};
     }
+    std::vector<CliOption> options() const override;
+    Message details() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

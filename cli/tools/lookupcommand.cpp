@@ -156,12 +156,10 @@ int listAll(const QString &path, const Project &project, const LinkDevices &devi
                 o.insert(QStringLiteral("link"), first.address.link + 1);
             addresses.append(o);
         }
-        context.out << QJsonDocument(
-                           QJsonObject{{QStringLiteral("file"), path},
-                                       {QStringLiteral("addressCount"), int(byAddress.size())},
-                                       {QStringLiteral("useCount"), int(uses.size())},
-                                       {QStringLiteral("addresses"), addresses}})
-                           .toJson(QJsonDocument::Indented);
+        context.out << jsonText(QJsonObject{{QStringLiteral("file"), path},
+                                            {QStringLiteral("addressCount"), int(byAddress.size())},
+                                            {QStringLiteral("useCount"), int(uses.size())},
+                                            {QStringLiteral("addresses"), addresses}});
     } else if (byAddress.empty()) {
         context.out << (language == Language::Chinese
                             ? QStringLiteral("%1 中没有元件使用地址").arg(path)
@@ -202,11 +200,10 @@ int listMatches(const QString &path, const Project &project, const LinkDevices &
         QJsonArray elements;
         for (const Use &use : matches)
             elements.append(useObject(project, use, language));
-        context.out << QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                                 {QStringLiteral("query"), asked},
-                                                 {QStringLiteral("count"), int(matches.size())},
-                                                 {QStringLiteral("uses"), elements}})
-                           .toJson(QJsonDocument::Indented);
+        context.out << jsonText(QJsonObject{{QStringLiteral("file"), path},
+                                            {QStringLiteral("query"), asked},
+                                            {QStringLiteral("count"), int(matches.size())},
+                                            {QStringLiteral("uses"), elements}});
     } else if (matches.empty()) {
         context.out << (language == Language::Chinese
                             ? QStringLiteral("%1 中没有元件使用 %2").arg(path, asked)
@@ -227,18 +224,24 @@ int listMatches(const QString &path, const Project &project, const LinkDevices &
 
 } // namespace
 
+std::vector<CliOption> LookupCommand::options() const
+{
+    return {
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+        {{QStringLiteral("all")},
+         {QStringLiteral("工程使用的全部地址"), QStringLiteral("every address the project uses")}},
+        {{QStringLiteral("link")},
+         {QStringLiteral("只查连接 1 或 2"), QStringLiteral("search link 1 or 2 only")},
+         QStringLiteral("LINK")},
+    };
+}
+
 int LookupCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
-    parser.addOption({QStringLiteral("all"), QStringLiteral("every address the project uses")});
-    parser.addOption({QStringLiteral("link"), QStringLiteral("1 or 2"), QStringLiteral("LINK")});
-    parser.addOption({QStringLiteral("lang"), QStringLiteral("zh or en"), QStringLiteral("LANG")});
+    addOptions(parser, options());
     if (!parser.parse(QStringList{name()} + arguments))
         return reportUsage(context, *this, parser.errorText());
-    if (parser.isSet(QStringLiteral("lang")) &&
-        !applyLanguageOption(parser.value(QStringLiteral("lang")), context))
-        return reportUsage(context, *this, QStringLiteral("--lang takes zh or en"));
     const QStringList positional = parser.positionalArguments();
     const bool all = parser.isSet(QStringLiteral("all"));
     if (all && positional.size() != 1)
@@ -277,12 +280,11 @@ int LookupCommand::run(const QStringList &arguments, CliContext &context)
         const QString linksText =
             links.size() == 2 ? QStringLiteral("1, 2") : QString::number(links.front() + 1);
         if (json) {
-            context.out << QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                                     {QStringLiteral("query"), asked},
-                                                     {QStringLiteral("count"), 0},
-                                                     {QStringLiteral("uses"), QJsonArray()},
-                                                     {QStringLiteral("unknownDevice"), true}})
-                               .toJson(QJsonDocument::Indented);
+            context.out << jsonText(QJsonObject{{QStringLiteral("file"), path},
+                                                {QStringLiteral("query"), asked},
+                                                {QStringLiteral("count"), 0},
+                                                {QStringLiteral("uses"), QJsonArray()},
+                                                {QStringLiteral("unknownDevice"), true}});
             context.out.flush();
             return ExitFindings;
         }

@@ -15,10 +15,12 @@ public:
     {
         return QStringLiteral("lookup FILE.KX3 DEVICE NUMBER|--all [--link 1|2] [--json]");
     }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("elements using an address, or every address (exit 1: none found)");
+        return {QStringLiteral("使用某地址的部件, 或全部地址 (退出码 1: 未找到)"),
+                QStringLiteral("elements using an address, or every address (exit 1: none found)")};
     }
+    std::vector<CliOption> options() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

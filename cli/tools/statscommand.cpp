@@ -52,11 +52,20 @@ void printPage(QTextStream &out, const Project &project, int page, const PageSta
 
 } // namespace
 
+std::vector<CliOption> StatsCommand::options() const
+{
+    return {
+        {{QStringLiteral("json")}, {QStringLiteral("输出 JSON"), QStringLiteral("print JSON")}},
+        {{QStringLiteral("page")},
+         {QStringLiteral("画面号"), QStringLiteral("page number")},
+         QStringLiteral("N")},
+    };
+}
+
 int StatsCommand::run(const QStringList &arguments, CliContext &context)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("json"), QStringLiteral("print JSON")});
-    parser.addOption({QStringLiteral("page"), QStringLiteral("page number"), QStringLiteral("N")});
+    addOptions(parser, options());
     int exitCode = ExitOk;
     const std::optional<QString> path =
         parseProjectCommand(parser, arguments, context, *this, exitCode);
@@ -91,10 +100,9 @@ int StatsCommand::run(const QStringList &arguments, CliContext &context)
             printPage(context.out, project, page, stats, language);
     }
     if (json) {
-        context.out << QJsonDocument(QJsonObject{{QStringLiteral("file"), *path},
-                                                 {QStringLiteral("total"), total},
-                                                 {QStringLiteral("pages"), pages}})
-                           .toJson(QJsonDocument::Indented);
+        context.out << jsonText(QJsonObject{{QStringLiteral("file"), *path},
+                                            {QStringLiteral("total"), total},
+                                            {QStringLiteral("pages"), pages}});
     } else if (counted == 0) {
         const bool zh = language == Language::Chinese;
         if (only)

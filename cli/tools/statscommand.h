@@ -11,10 +11,12 @@ class StatsCommand : public CliCommand
 public:
     QString name() const override { return QStringLiteral("stats"); }
     QString usage() const override { return QStringLiteral("stats FILE.KX3 [--page N] [--json]"); }
-    QString summary() const override
+    Message summary() const override
     {
-        return QStringLiteral("elements per page counted by kind (exit 1: no such page)");
+        return {QStringLiteral("按类型统计每个画面的部件 (退出码 1: 无此画面)"),
+                QStringLiteral("elements per page counted by kind (exit 1: no such page)")};
     }
+    std::vector<CliOption> options() const override;
     int run(const QStringList &arguments, CliContext &context) override;
 };
 

@@ -14,12 +14,11 @@ QString updateProgramPath()
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/vzupdate");
     if (QFileInfo::exists(beside))
         return beside;
-#ifdef BREVIX_BUILD_DATA_DIR
+    // In the build tree the update program sits in its own folder next to the other programs'.
     const QString built =
-        QStringLiteral(BREVIX_BUILD_DATA_DIR) + QStringLiteral("/../vzupdate/vzupdate");
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../vzupdate/vzupdate");
     if (QFileInfo::exists(built))
         return QDir::cleanPath(built);
-#endif
     return beside;
 }
 

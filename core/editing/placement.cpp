@@ -1,6 +1,8 @@
 #include "core/editing/placement.h"
 
 #include "core/editing/geometry.h"
+#include "core/elements/datetimefields.h"
+#include "core/elements/graphfields.h"
 #include "core/model/elementkind.h"
 #include "core/model/project.h"
 
@@ -70,9 +72,11 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         r.ForeColor[slot] = 0x6C6C6C;
         r.WordB[slot] = 0x0603;
         r.ByteB[slot] = r.ByteC[slot] = r.ByteD[slot] = 0;
-        r.WordC[slot] = 0x0100;
+        // The acquisition count and label format are fields of 6 and 3 bits in the compiled
+        // record: a new trend graph starts with values that fit.
+        r.WordC[slot] = kTrendAcquisitionMax;
         r.LongA[slot] = 1000;
-        r.ByteE[slot] = 48;
+        r.ByteE[slot] = 0;
         r.LongB[slot] = 0;
         r.WordD[slot] = 0x0300;
         const QByteArray text = trendGraphDefaultText();
@@ -132,8 +136,9 @@ void writeKindDefaults(Project &project, int page, int slot, int kind)
         break;
     case ElementKind::Date:
     case ElementKind::Time:
-        r.TextA[slot].setText(isKind(kind, ElementKind::Date) ? QStringLiteral("YYYY年MM月DD日")
-                                                              : QStringLiteral("HH时MM分SS秒"));
+        // The sample the editor draws is the text of the format the element starts with
+        // (ByteA 0), so the page shows what the panel will.
+        r.TextA[slot].setText(dateTimeFormatText(kind, 0));
         r.ByteB[slot] = 0;
         r.WordD[slot] = 1;
         r.WordC[slot] = 0x0100;

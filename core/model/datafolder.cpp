@@ -11,13 +11,19 @@ QString dataFolder()
     const QString fromEnv = qEnvironmentVariable("BREVIX_DATADIR");
     if (!fromEnv.isEmpty())
         return QDir::cleanPath(fromEnv);
-#ifdef BREVIX_BUILD_DATA_DIR
-    if (QFileInfo::exists(QStringLiteral(BREVIX_BUILD_DATA_DIR)))
-        return QStringLiteral(BREVIX_BUILD_DATA_DIR);
-#endif
-    const QString besideProgram =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/brevix");
-    return QDir::cleanPath(besideProgram);
+    // Found relative to the program, so an installed tree carries no path of the machine it
+    // was built on: share/brevix beside bin when installed, the build tree's data folder (one
+    // or, for the tools, two levels above the program) otherwise.
+    const QString programs = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/brevix"));
+    if (QFileInfo::exists(installed))
+        return installed;
+    for (const char *up : {"/../data", "/../../data"}) {
+        const QString built = QDir::cleanPath(programs + QLatin1String(up));
+        if (QFileInfo::exists(built + QStringLiteral("/stores")))
+            return built;
+    }
+    return installed;
 }
 
 QString dataFile(const QString &relativePath)

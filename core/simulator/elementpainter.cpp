@@ -8,6 +8,7 @@
 #include "core/render/panelfont.h"
 #include "core/render/pixelcanvas.h"
 #include "core/render/trendlabel.h"
+#include "core/simulator/elementvalues.h"
 #include "core/simulator/panelpictures.h"
 #include "core/text/gbk.h"
 
@@ -64,7 +65,7 @@ void drawLamp(QImage &image, const SlotTables &t, int s, const ControlLook &look
     paintLampLook(image, lamp);
 }
 
-void drawTrend(QImage &image, const SlotTables &t, int s)
+void drawTrend(QImage &image, const SlotTables &t, int s, const TrendHistory *trend)
 {
     const int w = image.width(), h = image.height();
     const QRgb fore = panelRgb(colourOf(t.ForeColor[s]));
@@ -98,6 +99,14 @@ void drawTrend(QImage &image, const SlotTables &t, int s)
             canvas.line(0, y, w, y, fore);
         }
     }
+    if (!trend)
+        return;
+    const std::vector<QPoint> points = trendPoints(trend->samples(), trend->capacity(), t.LongB[s],
+                                                   t.LongA[s], TrendFrame{w, plotHeight});
+    for (size_t i = 1; i < points.size(); ++i)
+        canvas.line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), fore);
+    if (!points.empty())
+        canvas.setPixel(points.back().x(), points.back().y(), fore);
 }
 
 void drawBar(QImage &image, const SlotTables &t, int s, const ControlLook &look)
@@ -265,7 +274,7 @@ void drawControl(const DecodedPage &page, int s, const ControlLook &look, QImage
         drawLamp(image, t, s, look);
         break;
     case ElementKind::TrendGraph:
-        drawTrend(image, t, s);
+        drawTrend(image, t, s, look.trend);
         break;
     case ElementKind::BarGraph:
         drawBar(image, t, s, look);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/simulator/pagetables.h"
+#include "core/simulator/trendhistory.h"
 
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -17,7 +19,9 @@ struct ControlLook
     bool enabled = true;
     bool focused = false; // drawn in the focus colour
     int barLength = 0;    // bar graphs
+    // Trend graphs: the values sampled so far, oldest first (at most the acquisition count).
     int languageSelect = 0;
+    const TrendHistory *trend = nullptr; // trend graphs: the samples to plot (none when null)
     QString text; // the text it shows (registers, dynamic texts), filled by the caller
 };
 

@@ -47,6 +47,8 @@ void PageRuntime::establish(int s)
     // Shapes take their place and visibility on the first tick even when every word is 0.
     if (isKind(t.Kind[s], ElementKind::Rectangle) || isKind(t.Kind[s], ElementKind::Ellipse))
         c.shownValue = -1;
+    if (isKind(t.Kind[s], ElementKind::TrendGraph))
+        m_trends.emplace(s, TrendSlot{TrendHistory(t.WordC[s], trendPeriodTicks(t.WordD[s]))});
     if (isKind(t.Kind[s], ElementKind::Register))
         c.shownText = registerText(t, s, 0, true);
     if (isKind(t.Kind[s], ElementKind::DynamicText))
@@ -63,6 +65,7 @@ void PageRuntime::redraw(int s)
     look.enabled = c.enabled;
     look.focused = m_focus[s];
     look.languageSelect = m_language;
+    look.trend = trendHistory(s);
     switch (ElementKind(t.Kind[s])) {
     case ElementKind::Text:
     case ElementKind::FunctionKey:
@@ -210,7 +213,29 @@ bool PageRuntime::refresh()
         if (m_controls[s].exists && refreshable(m_page.tables.Kind[s]))
             refreshSlot(s);
     }
+    for (auto &[s, trend] : m_trends) {
+        if (trend.changed) {
+            trend.changed = false;
+            redraw(s);
+        }
+    }
     return m_redrawn;
+}
+
+void PageRuntime::sampleTrends()
+{
+    const SlotTables &t = m_page.tables;
+    // Trend records carry no device: the source is always the first link's first word device.
+    for (auto &[s, trend] : m_trends) {
+        if (trend.history.tick(wordValue(m_memory, 0, t.WordA[s], (t.ByteA[s] & 1) != 0)))
+            trend.changed = true;
+    }
+}
+
+const TrendHistory *PageRuntime::trendHistory(int s) const
+{
+    const auto found = m_trends.find(s);
+    return found == m_trends.end() ? nullptr : &found->second.history;
 }
 
 int PageRuntime::slotAt(const QPoint &point) const

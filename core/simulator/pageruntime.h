@@ -9,6 +9,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class QPainter;
@@ -46,6 +47,10 @@ public:
 
     // One refresh tick: redraws every control whose value changed; true when one did.
     bool refresh();
+    // The 100 ms clock of the trend graphs: each samples its register when its interval is due;
+    // the next refresh draws the new curve.
+    void sampleTrends();
+    const TrendHistory *trendHistory(int slot) const;
 
     // The topmost visible control under a page point, or -1.
     int slotAt(const QPoint &point) const;
@@ -79,6 +84,12 @@ private:
     std::array<Control, kSimSlotCount> m_controls;
     std::array<bool, kSimSlotCount> m_focus{};
     std::vector<int> m_lines;
+    struct TrendSlot
+    {
+        TrendHistory history;
+        bool changed = false;
+    };
+    std::map<int, TrendSlot> m_trends;
     int m_highlighted = -1;
     int m_lastSlot = -1;
     bool m_redrawn = false;

@@ -131,6 +131,8 @@ Notice SimulatorSession::tick100ms()
     // The macro runs before the page-switch register is read, so a macro can change the page.
     if (!m_macro.empty())
         runClockMacroPass(m_macro, m_memory);
+    if (m_page)
+        m_page->sampleTrends();
     if (!m_image.pageSwitchByRegister())
         return {};
     const int address = m_image.pageSwitchRegister();

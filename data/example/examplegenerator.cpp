@@ -1,6 +1,8 @@
 // Writes the example project (".KX3" with its ".PIC" and ".M") from its readable description,
 // so the example is never committed as a binary.
 //   brevix_example SOURCE.json OUTPUT_FOLDER STORE_TEMPLATE_FOLDER
+#include "core/editing/placement.h"
+#include "core/elements/datetimefields.h"
 #include "core/macros/macrorow.h"
 #include "core/macros/macrostore.h"
 #include "core/model/projectfile.h"
@@ -81,6 +83,11 @@ SlotValues elementFrom(const QJsonObject &e, int kind)
         v.ByteC = std::uint8_t(e.value("signed").toInt());
         v.LongA = 65535;
     }
+    if (kind == 34) {
+        // The ON look: its texts in both languages and its colours (the editor's ON preview).
+        v.LongA = colour(e.value("onBack"), 0x1EFF1E);
+        v.LongB = colour(e.value("onFore"), 0x000000);
+    }
     if (kind == 8 && e.contains("jump")) {
         v.WordD = 4; // page jump
         v.LongB = e.value("jump").toInt();
@@ -88,6 +95,15 @@ SlotValues elementFrom(const QJsonObject &e, int kind)
     setRawCells(v, e);
     if (e.contains("device"))
         v.ByteA = std::uint8_t((v.ByteA & 0x8F) | (e.value("device").toInt() << 4));
+    if (kind == 2 && !e.contains("TextA"))
+        v.TextA.setBytes(registerSampleText(v.WordB >> 8, v.WordB & 0xFF, v.ByteC != 0));
+    if (kind == 10 || kind == 11) {
+        // As the date and time dialog writes them: left-aligned, with the format text as the
+        // sample the editor draws.
+        v.WordC = dateTimeStyleWord(e.value("border").toInt(), e.value("font").toInt());
+        if (!e.contains("TextA"))
+            v.TextA.setText(dateTimeFormatText(kind, v.ByteA));
+    }
     return v;
 }
 

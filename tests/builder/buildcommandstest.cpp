@@ -31,6 +31,7 @@ private:
     int m_saves = 0;
     int m_parameterDialogs = 0;
     QStringList m_started;
+    QStringList m_arguments{QStringLiteral("not started")};
     QString m_status;
     QString m_packageFolder;
     QString m_opened;
@@ -53,8 +54,10 @@ private:
         h.showWorkingParameters = [this] { ++m_parameterDialogs; };
         h.statusText = [this] { return m_status; };
         h.setStatusText = [this](const QString &t) { m_status = t; };
-        h.startDetached = [this](const QString &program, const QString &) {
+        h.startDetached = [this](const QString &program, const QStringList &arguments,
+                                 const QString &) {
             m_started << program;
+            m_arguments = arguments;
             return true;
         };
         h.askPackagePath = [this](const QString &) { return m_packageFolder; };
@@ -110,6 +113,7 @@ private slots:
         m_neverSaved = false;
         m_saves = m_parameterDialogs = 0;
         m_started.clear();
+        m_arguments = QStringList{QStringLiteral("not started")};
         m_status = QStringLiteral(" Ready");
         m_boxes.clear();
         m_titles.clear();
@@ -158,7 +162,15 @@ private slots:
         QVERIFY(QFile::exists(kxPath()));
         QCOMPARE(m_started.size(), 1);
         QVERIFY(m_started.first().endsWith(QStringLiteral("pelvane")));
+        QCOMPARE(m_arguments, QStringList{QStringLiteral("--online")});
         QCOMPARE(m_status, QStringLiteral(" Ready　√"));
+    }
+
+    void offlineSimulationStartsTheSimulatorWithoutArguments()
+    {
+        QCOMPARE(runBuildCommand(BuildCommand::OfflineSimulation, hooks()), PrologueOutcome::Built);
+        QCOMPARE(m_started.size(), 1);
+        QVERIFY(m_arguments.isEmpty());
     }
 
     void updatePackageCopiesTheImageAsDatBin()

@@ -5,6 +5,18 @@ if(TARGET builderapp)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/textdialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_dynamictextdialog_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/dynamictextdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_asciichinesedialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/asciichinesedialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_bargraphdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/bargraphdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_datetimedialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/datetimedialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_picturedialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/picturedialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_shapedialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/shapedialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_trendgraphdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/trendgraphdialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_addresschooser_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/addresschoosertest.cpp LIBS builderapp)
     brevix_add_qtest(builder_functionkeydialog_test
@@ -25,6 +37,12 @@ if(TARGET builderapp)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildcommandstest.cpp LIBS builderapp)
 endif()
 if(TARGET builderapp)
+    brevix_add_qtest(builder_systemsetdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/systemsetdialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_keyleddialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/keyleddialogtest.cpp LIBS builderapp)
+    brevix_add_qtest(builder_alarmsetdialog_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/alarmsetdialogtest.cpp LIBS builderapp)
     brevix_add_qtest(builder_toolwindows_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolwindowstest.cpp LIBS builderapp)
     brevix_add_qtest(builder_macroeditframe_test

@@ -94,6 +94,8 @@ private slots:
         frame = std::make_unique<MainFrame>(*session);
         for (int kind = 1; kind <= 40; ++kind)
             session->dialogs.add(kind, [](QWidget *, Project &, int, int) { return false; });
+        // New confirms the working parameters as they are.
+        session->dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
         frame->show();
         frame->New();

@@ -123,7 +123,7 @@ TEST_F(CompileCommands, ExampleProjectCompilesWithBothImagesAndAReport)
     EXPECT_EQ(u8(bytes, 800), 6u);           // six pages
     EXPECT_EQ(u8(bytes, 150), 0x16u);        // the clock macro
     EXPECT_EQ(u8(bytes, 82), 6u);            // six alarms
-    EXPECT_EQ(u8(bytes, u32(bytes, 0)), 3u); // pictures 0, 1, 2
+    EXPECT_EQ(u8(bytes, u32(bytes, 0)), 4u); // pictures 0, 1, 2, 3
     EXPECT_EQ(QFileInfo(QDir(out).filePath(QStringLiteral("SPI.bin"))).size(),
               210 + 4 + 2 * 240 * 160);
 }

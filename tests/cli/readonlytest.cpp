@@ -32,6 +32,9 @@ TEST_F(CliFixture, ReadOnlyCommandsLeaveEveryFileAsItWas)
         {QStringLiteral("render"), path, QStringLiteral("-o"), png},
         {QStringLiteral("pictures"), QStringLiteral("list"), path},
         {QStringLiteral("macro"), QStringLiteral("list"), path},
+        {QStringLiteral("dump"), path},
+        {QStringLiteral("dump"), path, QStringLiteral("--json")},
+        {QStringLiteral("diff"), path, path, QStringLiteral("--json")},
     };
     for (const QStringList &command : commands) {
         const CliRun run = runCli(command);

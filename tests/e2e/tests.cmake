@@ -26,3 +26,10 @@ if(TARGET panelemulib AND TARGET builderdevicelink AND TARGET Qt6::Test)
     add_executable(devicelink_dialog_preview ${CMAKE_CURRENT_LIST_DIR}/dialogpreview.cpp)
     target_link_libraries(devicelink_dialog_preview PRIVATE builderdevicelink panelemulib brevix_testpaths Brevix::Warnings)
 endif()
+
+# The element dialogs of graphs, dates, texts by value, shapes and pictures, saved as pictures
+# in both languages for looking at them (run by hand, not by CTest).
+if(TARGET builderapp)
+    add_executable(element_dialog_preview ${CMAKE_CURRENT_LIST_DIR}/elementdialogpreview.cpp)
+    target_link_libraries(element_dialog_preview PRIVATE builderapp Brevix::Warnings)
+endif()

@@ -8,14 +8,17 @@
 #include "builder/editor/pastepagedialog.h"
 #include "builder/editor/structurep.h"
 #include "builder/elements/textdialog.h"
+#include "builder/settings/systemsetdialog.h"
 #include "core/devicelink/portchoice.h"
 #include "core/editing/geometry.h"
 #include "core/editing/placement.h"
 #include "core/editing/statustext.h"
 #include "core/model/projectfile.h"
+#include "core/settings/projectsettings.h"
 #include "tests/gui/guitesthelpers.h"
 #include "tests/support/tempfolder.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -80,6 +83,8 @@ private slots:
         // each kind's dialog is replaced by one that closes unconfirmed.
         for (int kind = 1; kind <= 40; ++kind)
             session->dialogs.add(kind, [](QWidget *, Project &, int, int) { return false; });
+        // New confirms the working parameters as they are.
+        session->dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
         frame->show();
         frame->New();
@@ -116,6 +121,7 @@ private slots:
         EditorSession bare(WorkFolder(temp->file(QStringLiteral("bare"))));
         MainFrame empty(bare);
         empty.setSettingsPath(temp->file(QStringLiteral("BareBuilder.ini")));
+        bare.dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         const char *const commands[] = {ActionId::AppDownload,        ActionId::AppPortSettings,
                                         ActionId::AppFirmwareUpgrade, ActionId::AppUpdatePackage,
                                         ActionId::DebugOffline,       ActionId::DebugOnline};
@@ -613,6 +619,96 @@ private slots:
         QVERIFY(session->project.PageExists(6));
         QCOMPARE(editor()->windowTitle(), QStringLiteral("6:Pump"));
         QCOMPARE(frame->projectTree()->topLevelItem(0)->child(3)->childCount(), 2);
+    }
+
+    // New with the real working-parameter dialog: the chosen model sizes the first page and the
+    // chosen family and line settings reach the project and the status bar.
+    void newProjectTakesTheChosenModelAndController()
+    {
+        EditorSession fresh(WorkFolder(temp->file(QStringLiteral("fresh"))));
+        MainFrame other(fresh);
+        other.setSettingsPath(temp->file(QStringLiteral("FreshBuilder.ini")));
+        other.show();
+        ModalAnswer answer([](QDialog *dialog) {
+            auto *settings = qobject_cast<SystemSetDialog *>(dialog);
+            if (!settings)
+                return dialog->reject();
+            settings->modelBox()->setCurrentIndex(8);
+            settings->familyBox()->setCurrentIndex(settings->familyBox()->count() - 1);
+            settings->portBox(0)->setCurrentIndex(1);
+            settings->portBox(1)->setCurrentIndex(0);
+            settings->stationEdit(1)->setText(QStringLiteral("9"));
+            if (settings->store().ok())
+                settings->accept();
+        });
+        other.New();
+        QVERIFY(other.projectLoaded());
+        ProjectSettings s(fresh.project.settings());
+        QCOMPARE(s.PanelModel(), 8);
+        QVERIFY(s.LinkDeviceSort(0) > 0);
+        QCOMPARE(s.Link1Port(), 1);
+        QCOMPARE(s.Link2Port(), 0);
+        QCOMPARE(s.Link2StationId(), 9);
+        QVERIFY(other.activeEditor());
+        QCOMPARE(other.activeEditor()->pageSize(), QSize(800, 480));
+        QCOMPARE(other.statusPanel(1)->text(), QStringLiteral(" Zenta(800*480)"));
+    }
+
+    // Opening runs the working-parameter rules: a stored RS485 ID mode on an RS232 link is
+    // corrected, and the corrected project counts as changed.
+    void openedProjectMeetsTheWorkingParameterRules()
+    {
+        Project stored;
+        stored.resetToNew();
+        stored.createPage(1, QByteArrayLiteral("Window1"));
+        ProjectSettings s(stored.settings());
+        s.setLink1Port(0);
+        s.setRs485IdMode(1);
+        s.setRegistersPerId(4);
+        const QString path = temp->file(QStringLiteral("Rs232.KX3"));
+        QVERIFY(saveProject(stored, path).ok());
+        EditorSession second(WorkFolder(temp->file(QStringLiteral("work3"))));
+        MainFrame other(second);
+        other.setSettingsPath(temp->file(QStringLiteral("Builder3.ini")));
+        other.openPath(path);
+        QVERIFY(other.projectLoaded());
+        ProjectSettings opened(second.project.settings());
+        QCOMPARE(opened.Rs485IdMode(), 0);
+        QCOMPARE(opened.RegistersPerId(), 0);
+        QVERIFY(second.modified());
+        QCOMPARE(other.statusPanel(1)->text(), QStringLiteral(" Miral(320*240)"));
+    }
+
+    void settingsCommandsOpenTheirWindows()
+    {
+        // The status bar names the model and link 1 once the project is there.
+        QCOMPARE(frame->statusPanel(1)->text(), QStringLiteral(" Miral(320*240)"));
+        QVERIFY(frame->statusPanel(2)->text().endsWith(QStringLiteral(" ( 57600 偶数 8 b 1 b )")));
+        int opened = 0;
+        session->dialogs.setWorkingParameters([&opened](QWidget *, Project &) {
+            ++opened;
+            return false;
+        });
+        QTreeWidget *tree = frame->projectTree();
+        emit tree->itemClicked(tree->topLevelItem(0)->child(0), 0);
+        QCOMPARE(opened, 1);
+        trigger(ActionId::AppWorkingParameters);
+        QCOMPARE(opened, 2);
+        QString title;
+        auto closeAndRemember = [&title](QDialog *dialog) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        };
+        {
+            ModalAnswer answer(closeAndRemember);
+            emit tree->itemClicked(tree->topLevelItem(0)->child(1), 0);
+        }
+        QCOMPARE(title, QStringLiteral("报警列表设置"));
+        {
+            ModalAnswer answer(closeAndRemember);
+            trigger(ActionId::AppKeyboardLed);
+        }
+        QCOMPARE(title, QStringLiteral("设定下键盘按键&指示灯"));
     }
 
     void deletingAPageAsksFirst()

@@ -1,6 +1,7 @@
 #include "builder/editor/actionids.h"
 #include "builder/editor/editorsession.h"
 #include "builder/editor/mainframe.h"
+#include "builder/elements/picturechoice.h"
 #include "builder/macros/macroeditframe.h"
 #include "builder/pictures/metafileframe.h"
 #include "core/macros/macrostore.h"
@@ -37,6 +38,8 @@ private slots:
         session = std::make_unique<EditorSession>(WorkFolder(temp->file(QStringLiteral("work"))));
         frame = std::make_unique<MainFrame>(*session);
         frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
+        // New's working-parameter dialog would wait for a person: confirm it unchanged.
+        session->dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         frame->show();
         frame->New();
         QVERIFY(frame->projectLoaded());
@@ -107,6 +110,42 @@ private slots:
                  std::optional<int>(7));
         QWidget stray;
         QCOMPARE(MetaFileFrame::choosePicture(&stray, session->interfaceLanguage, 7), std::nullopt);
+    }
+
+    // The Application menu opens the library to manage it, and the picture element dialog's
+    // choice goes through the same window.
+    void theMenuAndThePictureDialogOpenTheLibraryWindow()
+    {
+        QAction *command = frame->action(ActionId::AppPictureLibrary);
+        QVERIFY(command->isEnabled());
+        {
+            frame->nextDialogPath = temp->file(QStringLiteral("menu.KX3"));
+            ModalAnswer refused(QMessageBox::Ok);
+            command->trigger(); // a new project has no library yet: it is saved first
+            QCOMPARE(refused.text, QStringLiteral(" 请先保存此新工程 ！"));
+            QVERIFY(frame->waitForSave().ok());
+        }
+        QVERIFY(session->pictures().isOpen());
+        const QString file = temp->file(QStringLiteral("pump.bmp"));
+        QVERIFY(QImage(6, 3, QImage::Format_RGB888).save(file, "BMP"));
+        QVERIFY(session->pictures().SavePicture(1, 4, file).ok());
+        {
+            bool shown = false;
+            ModalAnswer close([&shown](QDialog *dialog) {
+                shown = qobject_cast<MetaFileFrame *>(dialog) != nullptr;
+                dialog->reject();
+            });
+            command->trigger();
+            QVERIFY(shown);
+        }
+        ModalAnswer choose([](QDialog *dialog) {
+            auto *library = qobject_cast<MetaFileFrame *>(dialog);
+            QVERIFY(library);
+            library->selectPicture(4);
+            library->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+        });
+        QCOMPARE(choosePicture(frame.get(), session->project, session->interfaceLanguage, -1),
+                 std::optional<int>(4));
     }
 };
 

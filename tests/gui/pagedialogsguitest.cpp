@@ -96,6 +96,8 @@ private slots:
         session = std::make_unique<EditorSession>(WorkFolder(temp->file(QStringLiteral("work"))));
         frame = std::make_unique<MainFrame>(*session);
         frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
+        // New's working-parameter dialog would wait for a person: confirm it unchanged.
+        session->dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         frame->show();
         frame->New();
         QVERIFY(frame->projectLoaded());

@@ -42,6 +42,9 @@ int runEditorRole(int argc, char *argv[], const QByteArray &role)
     EditorSession session{WorkFolder()};
     MainFrame frame(session);
     frame.setSettingsPath(session.work.file(QStringLiteral("Builder.ini")));
+    // A placed lamp would open its dialog and wait for a person: this test is about the clipboard.
+    session.dialogs.add(3, [](QWidget *, Project &, int, int) { return false; });
+    session.dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
     frame.show();
     frame.New();
     StructureP *editor = frame.activeEditor();

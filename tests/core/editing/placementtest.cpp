@@ -1,4 +1,5 @@
 #include "core/editing/placement.h"
+#include "core/compiler/fieldwarnings.h"
 #include "core/model/project.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +105,24 @@ TEST_F(PlacedOrganTest, TrendGraphCarriesItsRangeText)
     EXPECT_EQ(all.left(84), QByteArray(84, '0'));
     EXPECT_EQ(page->ForeColor[s], 0x6C6C6C);
     EXPECT_EQ(page->WordB[s], 0x0603);
-    EXPECT_EQ(page->ByteE[s], 48);
     EXPECT_EQ(page->LongA[s], 1000);
+}
+
+TEST_F(PlacedOrganTest, TrendGraphDefaultsFitTheCompiledRecord)
+{
+    const int s = place(4);
+    EXPECT_LE(page->WordC[s], 63); // acquisition count: 6 bits
+    EXPECT_LE(page->ByteE[s], 2);  // label format: "MM:SS", "HH:MM", "HH:MM:SS"
+    EXPECT_TRUE(elementWarnings(project, 1, s).empty());
+}
+
+TEST_F(PlacedOrganTest, EveryPlacedKindHoldsValuesItsRecordCanHold)
+{
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 25, 26, 27, 34}) {
+        const int s = place(kind);
+        for (const Message &m : elementWarnings(project, 1, s))
+            ADD_FAILURE() << "kind " << kind << ": " << m.en.toStdString();
+    }
 }
 
 TEST_F(PlacedOrganTest, DynamicTextGetsItsFirstListEntries)
@@ -149,10 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindValues{3, 0xFFFF00, 0x2100, "OFF"}, KindValues{5, 0x3A3A3A, 0, ""},
                       KindValues{6, 0xFFFFFF, 0, ""}, KindValues{8, 0x00FF00, 0x2100, "功能键"},
                       KindValues{9, 0xFFFFFF, 0x2100, "ASCII中文"},
-                      KindValues{10, 0xFFFFFF, 0x0100, "YYYY年MM月DD日"},
-                      KindValues{11, 0xFFFFFF, 0x0100, "HH时MM分SS秒"},
-                      KindValues{20, 0xD8E9EC, 0, ""}, KindValues{22, 0xD8E9EC, 2, ""},
-                      KindValues{26, 0xFFFFFF, 0x2100, ""},
+                      KindValues{10, 0xFFFFFF, 0x0100, "YYYY-MM-DD"},
+                      KindValues{11, 0xFFFFFF, 0x0100, "HH时MM分"}, KindValues{20, 0xD8E9EC, 0, ""},
+                      KindValues{22, 0xD8E9EC, 2, ""}, KindValues{26, 0xFFFFFF, 0x2100, ""},
                       KindValues{34, 0xD8E9EC, 0x2100, "1 键"}));
 
 TEST_F(PlacedOrganTest, TwoHundredElementsFillThePageAndTheNextIsRefused)

@@ -161,6 +161,30 @@ inline Record bar(const Geometry &g, const BarFields &f, std::uint32_t back = 0x
                    .data()};
 }
 
+// A trend graph without grid or time labels: register, sample count, interval and scales.
+struct TrendFields
+{
+    int address = 0;
+    int samples = 4;
+    int interval = 0; // seconds
+    std::int32_t full = 100, zero = 0;
+};
+
+inline Record trend(const Geometry &g, const TrendFields &f, std::uint32_t back = 0xFFFFFF,
+                    std::uint32_t fore = 0x000000)
+{
+    const std::uint32_t word = (std::uint32_t(f.samples) << 11) + (1u << 24);
+    return {4, start(4, g)
+                   .u16(rgb565(back))
+                   .u16(rgb565(fore))
+                   .u16(f.address)
+                   .u32(word)
+                   .u32(static_cast<std::uint32_t>(f.full))
+                   .u32(static_cast<std::uint32_t>(f.zero))
+                   .u16(f.interval)
+                   .data()};
+}
+
 struct DynamicFields
 {
     int address = 0;

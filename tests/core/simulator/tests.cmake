@@ -13,4 +13,6 @@ brevix_add_gtest(simulator_tests
         ${CMAKE_CURRENT_LIST_DIR}/panelpicturestest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/compiledprojecttest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kindroundtriptest.cpp
-    LIBS Brevix::Core)
+        ${CMAKE_CURRENT_LIST_DIR}/onlinetest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/trendhistorytest.cpp
+    LIBS Brevix::Core modbus)

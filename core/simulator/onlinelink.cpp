@@ -1,0 +1,306 @@
+#include "core/simulator/onlinelink.h"
+
+#include <QDir>
+#include <cerrno>
+#include <modbus/modbus.h>
+
+namespace brevix::sim {
+
+namespace {
+
+constexpr int kBauds[] = {9600, 19200, 38400, 57600, 115200};
+
+QString shownPort(const QString &port)
+{
+    return QDir::toNativeSeparators(port);
+}
+
+enum class Step { Open, Read, Write };
+
+// The cause in Chinese for the faults a link meets; the system's wording for the rest.
+QString chineseCause(int error)
+{
+    switch (error) {
+    case ETIMEDOUT:
+        return QStringLiteral("超时无应答");
+    case ENOENT:
+        return QStringLiteral("串口不存在");
+    case EACCES:
+        return QStringLiteral("没有使用串口的权限");
+    case EBUSY:
+        return QStringLiteral("串口已经被占用");
+    case EMBBADCRC:
+        return QStringLiteral("应答校验错误");
+    case EMBBADDATA:
+    case EMBBADEXC:
+    case EMBBADSLAVE:
+        return QStringLiteral("应答错误");
+    case EMBXILFUN:
+        return QStringLiteral("控制器不支持此功能码");
+    case EMBXILADD:
+        return QStringLiteral("控制器没有此地址");
+    case EMBXILVAL:
+        return QStringLiteral("控制器拒绝此数值");
+    default:
+        return QString::fromLocal8Bit(modbus_strerror(error));
+    }
+}
+
+Message linkError(const QString &port, Step step)
+{
+    const int error = errno;
+    const QString why = QString::fromLocal8Bit(modbus_strerror(error));
+    static const char *const english[] = {"open", "read", "write"};
+    static const QString chinese[] = {QStringLiteral("打开"), QStringLiteral("读"),
+                                      QStringLiteral("写")};
+    const int i = static_cast<int>(step);
+    return {QStringLiteral("通讯错误 %1: %2 (%3)")
+                .arg(shownPort(port), chineseCause(error), chinese[i]),
+            QStringLiteral("Link error on %1: %2 (%3)")
+                .arg(shownPort(port), why, QLatin1String(english[i]))};
+}
+
+} // namespace
+
+bool supportsOnlineSimulation(const DownloadImage &image)
+{
+    return image.byteAt(20) == kModbusMasterFamily;
+}
+
+OnlineLinkSettings onlineLinkSettings(const DownloadImage &image, const QString &port)
+{
+    OnlineLinkSettings s;
+    s.port = port;
+    s.station = image.byteAt(8);
+    const int baud = image.byteAt(10);
+    s.baud = baud < 5 ? kBauds[baud] : 9600;
+    s.timeoutMs = std::max(1, int(image.byteAt(12)));
+    const int parity = image.byteAt(14);
+    s.parity = parity == 1 ? 'O' : parity == 2 ? 'E' : 'N';
+    const int dataBits = image.byteAt(16);
+    s.dataBits = dataBits >= 5 && dataBits <= 8 ? dataBits : 8;
+    s.stopBits = image.byteAt(18) == 2 ? 2 : 1;
+    return s;
+}
+
+Message onlineNeedsModbusMessage()
+{
+    return {
+        QStringLiteral("在线模拟需要 Modbus RTU Master 通讯 (Link 1) ！\r本工程 Link 1 的控制器种类"
+                       "不是 Modbus RTU Master，模拟器以离线方式运行。"),
+        QStringLiteral("Online simulation needs a Modbus RTU Master link (Link 1)!\rThis "
+                       "project's Link 1 controller family is another one; the simulator runs "
+                       "offline.")};
+}
+
+Message onlineNoPortMessage()
+{
+    return {QStringLiteral("在线模拟: 没有设定串口 ！模拟器以离线方式运行。"),
+            QStringLiteral("Online simulation: no serial port is set! The simulator runs "
+                           "offline.")};
+}
+
+// The libmodbus context, opened on first use and again after the port failed.
+struct OnlineLink::Line
+{
+    explicit Line(const OnlineLinkSettings &s) : settings(s) {}
+    ~Line() { close(); }
+
+    void close()
+    {
+        if (ctx) {
+            modbus_close(ctx);
+            modbus_free(ctx);
+            ctx = nullptr;
+        }
+    }
+
+    Message open()
+    {
+        if (ctx)
+            return {};
+        if (settings.station < 1 || settings.station > 247)
+            return {QStringLiteral("控制器ID %1 不能在线读取 (需要 1~247)").arg(settings.station),
+                    QStringLiteral("Controller ID %1 cannot be polled (1~247 needed)")
+                        .arg(settings.station)};
+        const QByteArray device = settings.port.toLocal8Bit();
+        ctx = modbus_new_rtu(device.constData(), settings.baud, settings.parity, settings.dataBits,
+                             settings.stopBits);
+        if (!ctx)
+            return linkError(settings.port, Step::Open);
+        modbus_set_slave(ctx, settings.station);
+        const int ms = settings.timeoutMs;
+        modbus_set_response_timeout(ctx, ms / 1000, (ms % 1000) * 1000);
+        if (modbus_connect(ctx) != 0) {
+            const Message error = linkError(settings.port, Step::Open);
+            modbus_free(ctx);
+            ctx = nullptr;
+            return error;
+        }
+        return {};
+    }
+
+    // A failed exchange leaves the line in an unknown state: drop what is on it.
+    Message failed(Step step)
+    {
+        lastError = errno;
+        const Message error = linkError(settings.port, step);
+        if (errno == EBADF || errno == EIO || errno == ENXIO)
+            close(); // the port went away: open it again next time
+        else
+            modbus_flush(ctx);
+        return error;
+    }
+
+    bool write(const OnlineWrite &w, Message &error)
+    {
+        const OnlineItem &item = w.item;
+        int rc = -1;
+        if (item.table == ModbusTable::Coils) {
+            rc = modbus_write_bit(ctx, item.address, w.value ? 1 : 0);
+        } else if (item.bit >= 0) {
+            // One bit of a holding register: read, change the bit, write the register back.
+            std::uint16_t word = 0;
+            rc = modbus_read_registers(ctx, item.address, 1, &word);
+            if (rc == 1) {
+                const std::uint16_t mask = static_cast<std::uint16_t>(1u << item.bit);
+                word = w.value ? (word | mask) : (word & ~mask);
+                rc = modbus_write_register(ctx, item.address, word);
+            }
+        } else if (item.count == 2) {
+            const std::uint16_t words[2] = {static_cast<std::uint16_t>(w.value & 0xFFFF),
+                                            static_cast<std::uint16_t>(w.value >> 16)};
+            rc = modbus_write_registers(ctx, item.address, 2, words);
+        } else {
+            rc = modbus_write_register(ctx, item.address, static_cast<std::uint16_t>(w.value));
+        }
+        if (rc < 0) {
+            error = failed(Step::Write);
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<std::uint16_t> read(const OnlineBlock &b, Message &error)
+    {
+        std::vector<std::uint16_t> values(static_cast<size_t>(b.count));
+        int rc = -1;
+        if (b.table == ModbusTable::Coils) {
+            std::vector<std::uint8_t> bits(static_cast<size_t>(b.count));
+            rc = modbus_read_bits(ctx, b.address, b.count, bits.data());
+            for (int i = 0; rc == b.count && i < b.count; ++i)
+                values[i] = bits[i] ? 1 : 0;
+        } else if (b.table == ModbusTable::Holding) {
+            rc = modbus_read_registers(ctx, b.address, b.count, values.data());
+        } else {
+            rc = modbus_read_input_registers(ctx, b.address, b.count, values.data());
+        }
+        if (rc != b.count) {
+            error = failed(Step::Read);
+            return {};
+        }
+        return values;
+    }
+
+    OnlineLinkSettings settings;
+    modbus_t *ctx = nullptr;
+    int lastError = 0; // errno of the last failed exchange
+};
+
+OnlineLink::OnlineLink(const OnlineLinkSettings &settings)
+    : m_settings(settings), m_line(std::make_unique<Line>(settings))
+{
+    m_thread = std::thread([this] { worker(); });
+}
+
+OnlineLink::~OnlineLink()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+bool OnlineLink::submit(OnlineJob job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_busy || m_result)
+            return false;
+        m_job = std::move(job);
+        m_busy = true;
+    }
+    m_wake.notify_all();
+    return true;
+}
+
+std::optional<OnlineResult> OnlineLink::takeResult()
+{
+    std::lock_guard lock(m_mutex);
+    std::optional<OnlineResult> result;
+    result.swap(m_result);
+    return result;
+}
+
+OnlineResult OnlineLink::runNow(const OnlineJob &job)
+{
+    // The worker holds the line only while it has a job; command-line runs never submit one.
+    OnlineResult result;
+    result.pageGeneration = job.pageGeneration;
+    result.written.assign(job.writes.size(), OnlineResult::Write::NotSent);
+    result.reads.resize(job.reads.size());
+    if (Message opened = m_line->open(); !opened.isEmpty()) {
+        result.error = opened;
+        return result;
+    }
+    // A controller's exception spoils one request; a silent or lost line spoils the rest too.
+    const auto lineLost = [this] { return !m_line->ctx || m_line->lastError < MODBUS_ENOBASE; };
+    for (size_t i = 0; i < job.writes.size(); ++i) {
+        Message error;
+        if (m_line->write(job.writes[i], error)) {
+            result.written[i] = OnlineResult::Write::Done;
+            continue;
+        }
+        if (result.error.isEmpty())
+            result.error = error;
+        if (lineLost())
+            return result;
+        result.written[i] = OnlineResult::Write::Refused;
+    }
+    for (size_t i = 0; i < job.reads.size(); ++i) {
+        Message error;
+        result.reads[i] = m_line->read(job.reads[i], error);
+        if (error.isEmpty())
+            continue;
+        if (result.error.isEmpty())
+            result.error = error;
+        if (lineLost())
+            return result;
+    }
+    return result;
+}
+
+void OnlineLink::worker()
+{
+    for (;;) {
+        OnlineJob job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || m_job.has_value(); });
+            if (m_stop)
+                return;
+            job = std::move(*m_job);
+            m_job.reset();
+        }
+        OnlineResult result = runNow(job);
+        {
+            std::lock_guard lock(m_mutex);
+            m_result = std::move(result);
+            m_busy = false;
+        }
+    }
+}
+
+} // namespace brevix::sim
