@@ -143,6 +143,8 @@ private slots:
                 ++dialogsOpened;
                 return false;
             });
+        // New's working-parameter dialog would wait for a person: confirm it unchanged.
+        session->dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
         frame->setSettingsPath(temp->file(QStringLiteral("Builder.ini")));
         frame->show();
         frame->New();
