@@ -298,11 +298,33 @@ private slots:
         editor()->PcKeyDown(Qt::Key_Right, Qt::NoModifier);
         QCOMPARE(page().Left[slot], left + 2);
 
+        // A group moved by its frame: the frame's corner lands on a dot, the members keep
+        // their distances.
+        const int other = place(2, QPoint(200, 150));
+        const QPoint gap(page().Left[other] - page().Left[slot],
+                         page().Top[other] - page().Top[slot]);
+        editor()->clearSelection();
+        drag(QPoint(20, 20), QPoint(300, 220));
+        QCOMPARE(editor()->areaSelection().members.size(), size_t(2));
+        const QPoint inFrame = editor()->areaSelection().frame.topLeft() + QPoint(4, 4);
+        drag(inFrame, inFrame + QPoint(23, 11));
+        const QPoint corner =
+            editor()->areaSelection().frame.topLeft() - QPoint(kCanvasMargin, kCanvasMargin);
+        QCOMPARE(corner.x() % 32, 0);
+        QCOMPARE(corner.y() % 16, 0);
+        QCOMPARE(
+            QPoint(page().Left[other] - page().Left[slot], page().Top[other] - page().Top[slot]),
+            gap);
+        page().Kind[other] = 0;
+        editor()->PageRefresh();
+        editor()->selectSlot(slot);
+        const int leftNow = page().Left[slot];
+
         // Off again: moves are free.
         frame->action(ActionId::PersonalSnapToGrid)->trigger();
         const QPoint at(page().Left[slot] + 3, page().Top[slot] + 3);
         drag(at, at + QPoint(5, 3));
-        QCOMPARE(page().Left[slot], left + 2 + 5);
+        QCOMPARE(page().Left[slot], leftNow + 5);
     }
 
     void snapSettingIsKeptInItsOwnKey()
