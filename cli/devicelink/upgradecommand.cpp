@@ -96,10 +96,15 @@ Result chooseImage(const QCommandLineParser &parser, FirmwareVariant variant, Ch
 
 Message UpgradeCommand::details() const
 {
-    return {QStringLiteral(
-                "通过处理器的引导程序改写面板固件 (先短接 JP 跳线)。输出会写明所写的映像。\n"),
-            QStringLiteral("Rewrites the panel firmware through the processor's boot loader (close "
-                           "the JP jumper first).\nThe output names the image being written.\n")};
+    return {
+        QStringLiteral("通过处理器的引导程序改写面板固件 (先短接 JP 跳线)。不带 --firmware 时写入"
+                       "builder-cli 内置的该型号映像 (构建时没有真实固件则为占位映像，只用于测试，"
+                       "需 --placeholder)。输出会写明所写的映像。\n"),
+        QStringLiteral("Rewrites the panel firmware through the processor's boot loader (close "
+                       "the JP jumper first).\nWithout --firmware the image built into "
+                       "builder-cli for the variant is written (a placeholder when the build had "
+                       "no real firmware: it does nothing on a panel and needs --placeholder).\n"
+                       "The output names the image being written.\n")};
 }
 
 std::vector<CliOption> UpgradeCommand::options() const
