@@ -51,7 +51,10 @@ FaceLayout faceLayout(const QSize &displaySize)
     top = std::max(top, 8);
     layout.display = QRect(left, top, w, h);
     layout.pageOrigin = QPoint(left + 4, top + 4);
-    layout.size = QSize(kFaceWidth, std::max(kFaceHeight, top + h + 70));
+    // A display wider than the face's left part (800 x 480) would cover the keys: the key block
+    // and the lamps move right and the face grows by as much.
+    const int keyShift = std::max(0, left + w + 16 - kKeyLeft);
+    layout.size = QSize(kFaceWidth + keyShift, std::max(kFaceHeight, top + h + 70));
     // Column and row of SK1..SK20 in the key block: the start, ALM, CLR and shift keys on top,
     // then the four keys that shift turns into F2..F5 (ALM is F1), then the digits as on a
     // keypad with the two keys without a function at the right.
@@ -59,17 +62,17 @@ FaceLayout faceLayout(const QSize &displaySize)
         {0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {3, 0}, {3, 2}, {0, 2}, {1, 2},
         {2, 2}, {0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {3, 3}, {2, 0}};
     for (int i = 0; i < kFaceKeyCount; ++i) {
-        layout.keys[i] = QRect(kKeyLeft + kKeyCells[i][0] * kKeyStepX,
+        layout.keys[i] = QRect(kKeyLeft + keyShift + kKeyCells[i][0] * kKeyStepX,
                                kKeyTop + kKeyCells[i][1] * kKeyStepY, kKeyWidth, kKeyHeight);
     }
-    layout.powerLamp = QRect(576, 30, 14, 14);
-    layout.runLamp = QRect(636, 30, 14, 14);
+    layout.powerLamp = QRect(576 + keyShift, 30, 14, 14);
+    layout.runLamp = QRect(636 + keyShift, 30, 14, 14);
     // Shift lamps sit on the keys that act as panel keys 1..5 while shift is on (SK2..SK6).
     for (int i = 0; i < 5; ++i) {
         const QRect key = layout.keys[i + 1];
         layout.shiftLamps[i] = QRect(key.right() - 6, key.top() - 8, 7, 7);
     }
-    layout.f6Label = QRect(694, 26, 40, 22);
+    layout.f6Label = QRect(694 + keyShift, 26, 40, 22);
     layout.notice = QRect(16, layout.size.height() - 66, 170, 58);
     return layout;
 }

@@ -1,6 +1,7 @@
 #include "core/simulator/simulatorsession.h"
 
 #include "core/model/elementkind.h"
+#include "core/model/panelmodel.h"
 #include "core/simulator/pagedecoder.h"
 #include "core/simulator/panelface.h"
 
@@ -8,9 +9,9 @@ namespace brevix::sim {
 
 QSize displaySizeOfModel(int modelIndex)
 {
-    static const QSize sizes[8] = {{240, 320}, {320, 240}, {480, 320}, {480, 320},
-                                   {320, 480}, {256, 64},  {64, 256},  {240, 320}};
-    return modelIndex >= 0 && modelIndex < 8 ? sizes[modelIndex] : sizes[1];
+    // The same table as the editor's pages: a 480 x 272 or 800 x 480 panel must not be shown as
+    // a small screen.
+    return panelModelPageSize(modelIndex);
 }
 
 void SimulatorSession::setImage(const DownloadImage &image)

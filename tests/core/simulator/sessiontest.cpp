@@ -175,7 +175,22 @@ TEST(DisplaySize, ByModel)
     EXPECT_EQ(displaySizeOfModel(1), QSize(320, 240));
     EXPECT_EQ(displaySizeOfModel(5), QSize(256, 64));
     EXPECT_EQ(displaySizeOfModel(6), QSize(64, 256));
+    EXPECT_EQ(displaySizeOfModel(7), QSize(480, 272));
+    EXPECT_EQ(displaySizeOfModel(8), QSize(800, 480));
     EXPECT_EQ(displaySizeOfModel(40), QSize(320, 240));
+}
+
+// The widest display moves the keys aside instead of covering them.
+TEST(FaceLayout, WideDisplayKeepsTheKeysClear)
+{
+    for (int model : {1, 2, 7, 8}) {
+        const FaceLayout layout = faceLayout(displaySizeOfModel(model));
+        for (const QRect &key : layout.keys)
+            EXPECT_FALSE(key.intersects(layout.display)) << "model " << model;
+        EXPECT_TRUE(QRect(QPoint(0, 0), layout.size).contains(layout.keys[0]));
+        EXPECT_FALSE(layout.powerLamp.intersects(layout.display));
+    }
+    EXPECT_EQ(faceLayout(displaySizeOfModel(1)).size.width(), kFaceWidth);
 }
 
 } // namespace
