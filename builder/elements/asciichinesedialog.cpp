@@ -59,7 +59,7 @@ void AsciiChineseDialog::loadFields(const Project &project, int page, int slot)
 
 bool AsciiChineseDialog::validateFields()
 {
-    SlotValues pending = boundSlotValues();
+    SlotValues pending = boundSlot();
     applyFields(pending);
     return acceptAddress(pending);
 }

@@ -167,7 +167,7 @@ void BarGraphDialog::loadFields(const Project &project, int page, int slot)
 
 bool BarGraphDialog::validateFields()
 {
-    SlotValues pending = boundSlotValues();
+    SlotValues pending = boundSlot();
     applyFields(pending);
     if (!barScalesAcceptable(barFieldsOf(pending))) {
         warn(language().text(scaleOrderMessage()));

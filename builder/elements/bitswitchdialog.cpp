@@ -181,17 +181,7 @@ bool BitSwitchDialog::validateFields()
     m_tabs->setCurrentIndex(0);
     SlotValues v = boundSlot();
     fill(v);
-    if (const auto problem = noDeviceList(m_chooser->deviceBox()->count())) {
-        warn(language().text(*problem));
-        return false;
-    }
-    if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),
-                                               m_chooser->deviceBox()->currentText(), m_devices)) {
-        warn(language().text(*problem));
-        m_chooser->deviceBox()->setFocus();
-        return false;
-    }
-    return true;
+    return acceptChosenDevice(v, m_chooser->deviceBox(), m_devices);
 }
 
 void BitSwitchDialog::fill(SlotValues &v) const

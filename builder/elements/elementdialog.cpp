@@ -1,5 +1,6 @@
 #include "builder/elements/elementdialog.h"
 
+#include "builder/elements/addresscheck.h"
 #include "builder/elements/addressreach.h"
 #include "builder/elements/colorswatch.h"
 #include "core/elements/positionrules.h"
@@ -8,6 +9,7 @@
 #include "core/text/message.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -162,17 +164,28 @@ void ElementDialog::warn(const QString &text)
     box.exec();
 }
 
-SlotValues ElementDialog::boundSlotValues() const
-{
-    return m_project ? Project::readSlot(m_project->record(m_page), m_slot) : SlotValues{};
-}
-
 bool ElementDialog::acceptAddress(const SlotValues &pending)
 {
     if (!m_project)
         return false;
     if (const std::optional<Message> refused = addressReachError(*m_project, pending)) {
         warn(m_language.text(*refused));
+        return false;
+    }
+    return true;
+}
+
+bool ElementDialog::acceptChosenDevice(const SlotValues &pending, QComboBox *deviceBox,
+                                       const AddressDevices &devices)
+{
+    if (const auto problem = noDeviceList(deviceBox->count())) {
+        warn(m_language.text(*problem));
+        return false;
+    }
+    if (const auto problem = unreachableDevice(pending, deviceBox->currentIndex(),
+                                               deviceBox->currentText(), devices)) {
+        warn(m_language.text(*problem));
+        deviceBox->setFocus();
         return false;
     }
     return true;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/elements/devicetable.h"
 #include "core/model/project.h"
 
 #include <QDialog>
 #include <QSize>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QPushButton;
@@ -74,10 +76,13 @@ protected:
     void warn(const QString &text);
     // The project and slot being edited (between load and the end of the dialog).
     Project *boundProject() const { return m_project; }
-    SlotValues boundSlotValues() const;
     // False, after a warning that names the element and device, when the address in pending
     // cannot be held by the element's compiled record.
     bool acceptAddress(const SlotValues &pending);
+    // The same for dialogs with a device list of their own: refused (the reason shown, the list
+    // focused) when the list is empty or the record cannot address the device chosen in it.
+    bool acceptChosenDevice(const SlotValues &pending, QComboBox *deviceBox,
+                            const AddressDevices &devices);
 
     void showEvent(QShowEvent *event) override;
 

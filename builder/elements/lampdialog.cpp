@@ -125,17 +125,7 @@ bool LampDialog::validateFields()
 {
     SlotValues v = boundSlot();
     fill(v);
-    if (const auto problem = noDeviceList(m_chooser->deviceBox()->count())) {
-        warn(language().text(*problem));
-        return false;
-    }
-    if (const auto problem = unreachableDevice(v, m_chooser->deviceBox()->currentIndex(),
-                                               m_chooser->deviceBox()->currentText(), m_devices)) {
-        warn(language().text(*problem));
-        m_chooser->deviceBox()->setFocus();
-        return false;
-    }
-    return true;
+    return acceptChosenDevice(v, m_chooser->deviceBox(), m_devices);
 }
 
 void LampDialog::fill(SlotValues &v) const

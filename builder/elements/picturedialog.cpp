@@ -137,7 +137,7 @@ void PictureDialog::loadFields(const Project &project, int page, int slot)
 
 bool PictureDialog::validateFields()
 {
-    SlotValues pending = boundSlotValues();
+    SlotValues pending = boundSlot();
     applyFields(pending);
     return acceptAddress(pending);
 }

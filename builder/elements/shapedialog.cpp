@@ -170,7 +170,7 @@ void ShapeDialog::loadFields(const Project &project, int page, int slot)
 
 bool ShapeDialog::validateFields()
 {
-    SlotValues pending = boundSlotValues();
+    SlotValues pending = boundSlot();
     applyFields(pending);
     return acceptAddress(pending);
 }

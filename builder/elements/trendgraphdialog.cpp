@@ -175,7 +175,7 @@ bool TrendGraphDialog::validateFields()
         m_full->setFocus();
         return false;
     }
-    SlotValues pending = boundSlotValues();
+    SlotValues pending = boundSlot();
     applyFields(pending);
     return acceptAddress(pending);
 }

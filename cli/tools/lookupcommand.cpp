@@ -4,6 +4,7 @@
 #include "cli/tools/addressquery.h"
 #include "core/elements/positionrules.h"
 #include "core/model/elementkind.h"
+#include "core/model/elementwalk.h"
 #include "core/model/projectfile.h"
 #include "core/settings/devicedatabase.h"
 
@@ -33,19 +34,11 @@ struct Use
 std::vector<Use> collectUses(const Project &project, const LinkDevices &devices)
 {
     std::vector<Use> uses;
-    for (int page = 1; page <= kMaxPage; ++page) {
-        if (!project.PageExists(page))
-            continue;
-        const PageRecord &record = project.record(page);
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (record.Kind[slot] == 0)
-                continue;
-            const SlotValues values = Project::readSlot(record, slot);
-            for (const ElementAddress &a : elementAddresses(values))
-                uses.push_back({page, slot, values.Kind, shownFromStored(values.Left),
-                                shownFromStored(values.Top), a, addressText(a, devices)});
-        }
-    }
+    forEachElement(project, [&](int page, int slot, const SlotValues &values) {
+        for (const ElementAddress &a : elementAddresses(values))
+            uses.push_back({page, slot, values.Kind, shownFromStored(values.Left),
+                            shownFromStored(values.Top), a, addressText(a, devices)});
+    });
     return uses;
 }
 

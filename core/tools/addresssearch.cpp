@@ -1,6 +1,7 @@
 #include "core/tools/addresssearch.h"
 
 #include "core/model/elementkind.h"
+#include "core/model/elementwalk.h"
 
 namespace brevix {
 
@@ -18,22 +19,14 @@ bool sameRegister(const ElementAddress &a, const ElementAddress &target)
 std::vector<AddressHit> findAddressUses(const Project &project, const ElementAddress &target)
 {
     std::vector<AddressHit> hits;
-    for (int page = 1; page <= kMaxPage; ++page) {
-        if (!project.PageExists(page))
-            continue;
-        const PageRecord &record = project.record(page);
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (record.Kind[slot] == 0)
-                continue;
-            const SlotValues values = Project::readSlot(record, slot);
-            for (const ElementAddress &a : elementAddresses(values)) {
-                if (sameRegister(a, target)) {
-                    hits.push_back({page, slot, values.Kind});
-                    break;
-                }
+    forEachElement(project, [&](int page, int slot, const SlotValues &values) {
+        for (const ElementAddress &a : elementAddresses(values)) {
+            if (sameRegister(a, target)) {
+                hits.push_back({page, slot, values.Kind});
+                break;
             }
         }
-    }
+    });
     return hits;
 }
 
