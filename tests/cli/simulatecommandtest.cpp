@@ -1,4 +1,6 @@
 #include "cli/commands.h"
+#include "core/macros/macroencoder.h"
+#include "core/macros/macrorow.h"
 #include "core/text/gbk.h"
 #include "tests/core/simulator/kxfixture.h"
 #include "tests/support/tempfolder.h"
@@ -118,6 +120,48 @@ TEST_F(SimulateCommandTest, TicksCountAndMissingPagesFail)
     EXPECT_TRUE(err.contains(QStringLiteral("Page 250 is not used by the simulator!")));
     ASSERT_EQ(run({QStringLiteral("--page"), QStringLiteral("9"), QStringLiteral("--dump")}), 2);
     EXPECT_TRUE(err.contains(QStringLiteral("Page 9 does not exist!")));
+}
+
+// The clock macro of the image runs on every tick, so a counter macro can be checked from a
+// script: D10 counts the ticks (D11 and D12 make a seconds counter beside it).
+TEST_F(SimulateCommandTest, TicksRunTheClockMacro)
+{
+    // Operands: a register number, or a constant where the flag says so.
+    auto row = [](std::uint8_t code, int a1, int a2 = -1, int a3 = -1, bool a2Constant = false) {
+        brevix::MacroRow r;
+        r.Code = code;
+        r.A1t = code == brevix::MacLabel ? 0 : 1;
+        r.A1v = std::uint16_t(a1);
+        r.A2t = a2Constant ? 0 : 1;
+        r.A2v = std::uint16_t(std::max(a2, 0));
+        r.A3v = std::uint16_t(std::max(a3, 0));
+        return r;
+    };
+    const brevix::MacroRows fixed = {
+        row(brevix::MacAdd, 10, 10, 1),        // D10 = D10 + 1
+        row(brevix::MacAdd, 11, 11, 1),        // D11 = D11 + 1
+        row(brevix::MacIfLt, 11, 10, 1, true), // IF D11 < 10 GOTO LABEL 1
+        row(brevix::MacMov, 11, 0, -1, true),  // D11 = 0
+        row(brevix::MacAdd, 12, 12, 1),        // D12 = D12 + 1
+        row(brevix::MacLabel, 1),
+        row(brevix::MacEnd, 0)};
+    QFile file(folder.file(QStringLiteral("KX.bin")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const brevix::MacroArea area = brevix::ChangeMacCmd(fixed);
+    ASSERT_EQ(area.instructionCount, 7);
+    bytes.replace(brevix::kMacroAreaOffset, area.bytes.size(), area.bytes);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    ASSERT_EQ(run({QStringLiteral("--ticks"), QStringLiteral("25"), QStringLiteral("--dump")}), 0)
+        << err.toStdString();
+    EXPECT_EQ(element(0)[QStringLiteral("value")].toInt(), 25); // the register element shows D10
+    ASSERT_EQ(run({QStringLiteral("--set"), QStringLiteral("0:10=100"), QStringLiteral("--ticks"),
+                   QStringLiteral("3"), QStringLiteral("--dump")}),
+              0);
+    EXPECT_EQ(element(0)[QStringLiteral("value")].toInt(), 103);
 }
 
 TEST_F(SimulateCommandTest, BadArgumentsAreUsageErrors)
