@@ -1,5 +1,5 @@
 # The example project "Examples/茶叶整形机.KX3" with its picture library and macro store, written
-# by a small program from the readable description teashaper.json.
+# by a small program from its text form teashaper.json (the form of builder-cli dump and load).
 add_executable(brevix_example
     ${CMAKE_CURRENT_LIST_DIR}/examplegenerator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/examplepictures.cpp)
@@ -8,8 +8,8 @@ set(BREVIX_EXAMPLE_PROJECT "${BREVIX_DATA_OUTPUT}/Examples/茶叶整形机.KX3")
 add_custom_command(
     OUTPUT ${BREVIX_EXAMPLE_PROJECT}
     COMMAND brevix_example ${CMAKE_CURRENT_LIST_DIR}/teashaper.json ${BREVIX_DATA_OUTPUT}
-            ${BREVIX_DATA_OUTPUT}/stores
-    DEPENDS brevix_example ${CMAKE_CURRENT_LIST_DIR}/teashaper.json
+            ${BREVIX_DATA_OUTPUT}/stores ${BREVIX_DATA_OUTPUT}/KXRes.Dat
+    DEPENDS brevix_example ${CMAKE_CURRENT_LIST_DIR}/teashaper.json ${BREVIX_DATA_OUTPUT}/KXRes.Dat
             ${BREVIX_DATA_OUTPUT}/stores/TPicData.pdb ${BREVIX_DATA_OUTPUT}/stores/MacroDat.M
     COMMENT "Generating the example project"
     VERBATIM)

@@ -53,3 +53,11 @@ QImage drawExamplePicture(const QString &name, int width, int height)
     }
     return image;
 }
+
+QImage drawExamplePictureFile(const QString &fileName, int width, int height)
+{
+    const QString base = fileName.section(QLatin1Char('.'), 0, 0).toLower();
+    if (base.contains(QLatin1String("leaf")))
+        return drawExamplePicture(QStringLiteral("leaf"), width, height);
+    return drawExamplePicture(base, width, height);
+}

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,6 +87,17 @@ protected:
 TEST_F(TextForm, ExampleSurvivesDumpLoadDump)
 {
     roundTrip(examplePath(), QStringLiteral("example"));
+}
+
+// The example is generated from its text form at build time: what the build made dumps back to
+// exactly that source, so the source stays the project's whole and canonical description.
+TEST_F(TextForm, TheExampleIsItsOwnTextForm)
+{
+    const CliRun run = runCli({QStringLiteral("dump"), examplePath(), QStringLiteral("--json")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    QFile source(testDataDir() + QStringLiteral("/../../data/example/teashaper.json"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
+    EXPECT_EQ(jsonOf(run), QJsonDocument::fromJson(source.readAll()).object());
 }
 
 TEST_F(TextForm, EveryKindSurvivesDumpLoadDump)
