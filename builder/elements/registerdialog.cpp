@@ -2,6 +2,7 @@
 
 #include "builder/elements/addresscheck.h"
 #include "builder/elements/devicesource.h"
+#include "builder/elements/formrows.h"
 #include "builder/elements/stylecombos.h"
 #include "builder/elements/worddevicechooser.h"
 #include "core/editing/placement.h"
@@ -22,40 +23,6 @@
 #include <QVBoxLayout>
 
 namespace brevix {
-
-namespace {
-
-QLabel *addLabel(QWidget *owner, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, owner);
-    label->setObjectName(name);
-    return label;
-}
-
-QSpinBox *newSpin(QWidget *owner, const QString &name, int minimum, int maximum)
-{
-    auto *spin = new QSpinBox(owner);
-    spin->setObjectName(name);
-    spin->setRange(minimum, maximum);
-    return spin;
-}
-
-QComboBox *addCombo(QWidget *owner, const QString &name, const QStringList &items)
-{
-    auto *combo = new QComboBox(owner);
-    combo->setObjectName(name);
-    combo->addItems(items);
-    return combo;
-}
-
-QCheckBox *addCheck(QWidget *owner, const QString &name, const QString &text)
-{
-    auto *box = new QCheckBox(text, owner);
-    box->setObjectName(name);
-    return box;
-}
-
-} // namespace
 
 RegisterDialog::RegisterDialog(InterfaceLanguage &language, QWidget *parent)
     : ElementDialog(language, QStringLiteral("GroupBoxRegister"), QStringLiteral(" 寄存器属性"),
@@ -88,16 +55,16 @@ QWidget *RegisterDialog::buildRegisterBox()
             &ElementDialog::deviceHelpRequested);
     grid->addWidget(m_chooser, 0, 0, 1, 2);
 
-    m_dataType = addCombo(box, QStringLiteral("ComboBox1"),
-                          {QStringLiteral("16 位"), QStringLiteral("32 位")});
-    m_format = addCombo(box, QStringLiteral("ComboBox9"),
-                        {QStringLiteral("Decimal"), QStringLiteral("Float")});
-    grid->addWidget(addLabel(box, QStringLiteral("Label9"), QStringLiteral("数据类型:")), 1, 0);
+    m_dataType = namedCombo(box, QStringLiteral("ComboBox1"),
+                            {QStringLiteral("16 位"), QStringLiteral("32 位")});
+    m_format = namedCombo(box, QStringLiteral("ComboBox9"),
+                          {QStringLiteral("Decimal"), QStringLiteral("Float")});
+    grid->addWidget(namedLabel(box, QStringLiteral("Label9"), QStringLiteral("数据类型:")), 1, 0);
     grid->addWidget(m_dataType, 1, 1);
-    grid->addWidget(addLabel(box, QStringLiteral("Label19"), QStringLiteral("数据格式:")), 2, 0);
+    grid->addWidget(namedLabel(box, QStringLiteral("Label19"), QStringLiteral("数据格式:")), 2, 0);
     grid->addWidget(m_format, 2, 1);
-    m_inputAllowed = addCheck(box, QStringLiteral("CheckBox3"), QStringLiteral("设定许可"));
-    m_signed = addCheck(box, QStringLiteral("CheckBox5"), QStringLiteral("有符号数"));
+    m_inputAllowed = namedCheck(box, QStringLiteral("CheckBox3"), QStringLiteral("设定许可"));
+    m_signed = namedCheck(box, QStringLiteral("CheckBox5"), QStringLiteral("有符号数"));
     grid->addWidget(m_inputAllowed, 3, 0);
     grid->addWidget(m_signed, 3, 1);
     grid->setColumnStretch(1, 1);
@@ -124,10 +91,10 @@ QWidget *RegisterDialog::buildLimitsBox()
     auto *kind = new QButtonGroup(box);
     kind->addButton(m_direct);
     kind->addButton(m_indirect);
-    m_upper = newSpin(box, QStringLiteral("SpinEdit7"), 0, 65535);
+    m_upper = namedSpin(box, QStringLiteral("SpinEdit7"), 0, 65535);
     m_upper->setValue(65535);
-    m_lowerLabel = addLabel(box, QStringLiteral("Label12"), QStringLiteral("直接下限 K:"));
-    m_lower = newSpin(box, QStringLiteral("SpinEdit8"), 0, 65535);
+    m_lowerLabel = namedLabel(box, QStringLiteral("Label12"), QStringLiteral("直接下限 K:"));
+    m_lower = namedSpin(box, QStringLiteral("SpinEdit8"), 0, 65535);
     grid->addWidget(m_direct, 0, 0);
     grid->addWidget(m_indirect, 1, 0);
     grid->addWidget(m_upper, 0, 1, 2, 1);
@@ -144,17 +111,17 @@ QWidget *RegisterDialog::buildDisplayBox()
     auto *box = new QGroupBox(QStringLiteral("显示"), this);
     box->setObjectName(QStringLiteral("GroupBox5"));
     auto *grid = new QGridLayout(box);
-    m_digits = newSpin(box, QStringLiteral("SpinEdit5"), 1, kMaxRegisterDigits);
-    m_decimals = newSpin(box, QStringLiteral("SpinEdit6"), 0, kMaxRegisterDecimals);
-    grid->addWidget(addLabel(box, QStringLiteral("Label13"), QStringLiteral("位数:")), 0, 0);
+    m_digits = namedSpin(box, QStringLiteral("SpinEdit5"), 1, kMaxRegisterDigits);
+    m_decimals = namedSpin(box, QStringLiteral("SpinEdit6"), 0, kMaxRegisterDecimals);
+    grid->addWidget(namedLabel(box, QStringLiteral("Label13"), QStringLiteral("位数:")), 0, 0);
     grid->addWidget(m_digits, 0, 1);
-    grid->addWidget(addLabel(box, QStringLiteral("Label14"), QStringLiteral("小数位:")), 1, 0);
+    grid->addWidget(namedLabel(box, QStringLiteral("Label14"), QStringLiteral("小数位:")), 1, 0);
     grid->addWidget(m_decimals, 1, 1);
-    m_leadingZeros = addCheck(box, QStringLiteral("CheckBox1"), QStringLiteral("前导零"));
+    m_leadingZeros = namedCheck(box, QStringLiteral("CheckBox1"), QStringLiteral("前导零"));
     grid->addWidget(m_leadingZeros, 2, 0, 1, 2);
     m_style = new StyleCombos(StyleCombos::All, box);
     grid->addWidget(m_style, 3, 0, 1, 2);
-    m_password = addCheck(box, QStringLiteral("CheckBox2"), QStringLiteral("口令保护"));
+    m_password = namedCheck(box, QStringLiteral("CheckBox2"), QStringLiteral("口令保护"));
     grid->addWidget(m_password, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
@@ -174,18 +141,18 @@ QWidget *RegisterDialog::buildConditionBox()
     auto *box = new QGroupBox(QStringLiteral("条件控制"), this);
     box->setObjectName(QStringLiteral("GroupBox6"));
     auto *grid = new QGridLayout(box);
-    m_keyLabel = addLabel(box, QStringLiteral("Label15"), QStringLiteral("关键寄存器 D: "));
-    m_keyRegister = newSpin(box, QStringLiteral("SpinEdit10"), 0, 65535);
+    m_keyLabel = namedLabel(box, QStringLiteral("Label15"), QStringLiteral("关键寄存器 D: "));
+    m_keyRegister = namedSpin(box, QStringLiteral("SpinEdit10"), 0, 65535);
     m_keyRegister->setValue(kDefaultKeyRegister);
     m_condition =
-        addCombo(box, QStringLiteral("ComboBox7"),
-                 {QStringLiteral("不用"), QStringLiteral("等于零时"), QStringLiteral("非零时")});
-    m_actionLabel = addLabel(box, QStringLiteral("Label17"), QStringLiteral("执行:"));
-    m_action = addCombo(box, QStringLiteral("ComboBox8"),
-                        {QStringLiteral("显示***"), QStringLiteral("构件隐藏")});
+        namedCombo(box, QStringLiteral("ComboBox7"),
+                   {QStringLiteral("不用"), QStringLiteral("等于零时"), QStringLiteral("非零时")});
+    m_actionLabel = namedLabel(box, QStringLiteral("Label17"), QStringLiteral("执行:"));
+    m_action = namedCombo(box, QStringLiteral("ComboBox8"),
+                          {QStringLiteral("显示***"), QStringLiteral("构件隐藏")});
     grid->addWidget(m_keyLabel, 0, 0);
     grid->addWidget(m_keyRegister, 0, 1);
-    grid->addWidget(addLabel(box, QStringLiteral("Label16"), QStringLiteral("条件:")), 1, 0);
+    grid->addWidget(namedLabel(box, QStringLiteral("Label16"), QStringLiteral("条件:")), 1, 0);
     grid->addWidget(m_condition, 1, 1);
     grid->addWidget(m_actionLabel, 2, 0);
     grid->addWidget(m_action, 2, 1);
