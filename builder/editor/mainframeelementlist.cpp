@@ -14,9 +14,12 @@ void MainFrame::setUpElementList()
     m_elementList->hide();
     QAction *toggle = action(ActionId::ViewElementList);
     connect(toggle, &QAction::toggled, m_elementList, &QDockWidget::setVisible);
-    connect(m_elementList, &QDockWidget::visibilityChanged, toggle, [this, toggle] {
+    // The dock, not the main window, is asked: the signal also comes while the main window is
+    // being destroyed (its widgets are hidden then), when only its QWidget part is left.
+    QWidget *dock = m_elementList;
+    connect(m_elementList, &QDockWidget::visibilityChanged, toggle, [dock, toggle] {
         // visibilityChanged also reports a dock covered by a tab; the check follows the request.
-        toggle->setChecked(!m_elementList->isHidden());
+        toggle->setChecked(!dock->isHidden());
     });
     connect(m_elementList, &ElementListDock::refreshWanted, this, &MainFrame::refreshElementList);
     connect(&m_session, &EditorSession::edited, m_elementList, &ElementListDock::scheduleRefresh);
