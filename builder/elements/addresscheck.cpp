@@ -2,7 +2,6 @@
 
 #include "builder/elements/devicesource.h"
 #include "core/compiler/recordreach.h"
-#include "core/model/elementkind.h"
 
 namespace brevix {
 
@@ -28,19 +27,8 @@ std::optional<Message> unreachableDevice(const SlotValues &values, int device,
                                          const QString &deviceName, const AddressDevices &devices)
 {
     const RecordReach reach = recordReach(values);
-    if (device >= kSlotDeviceCount && device >= reach.devices) {
-        const Message kind = elementTypeName(values.Kind);
-        return Message{
-            QStringLiteral("%1 的编译记录不能寻址设备 %2 (第 %3 种)，只能使用前 %4 种设备 ！")
-                .arg(kind.zh, deviceName)
-                .arg(device + 1)
-                .arg(reach.devices),
-            QStringLiteral("A %1 cannot address device %2 (number %3 of the link's list) in the "
-                           "download image; it can only use the first %4 devices!")
-                .arg(kind.en, deviceName)
-                .arg(device + 1)
-                .arg(reach.devices)};
-    }
+    if (device >= kSlotDeviceCount && device >= reach.devices)
+        return deviceOutOfReachMessage(values.Kind, deviceName, device, reach);
     return recordReachError(values, deviceListsFrom(devices));
 }
 

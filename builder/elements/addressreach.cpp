@@ -3,7 +3,6 @@
 #include "builder/elements/devicesource.h"
 #include "core/compiler/recordreach.h"
 #include "core/model/project.h"
-#include "core/settings/devicedatabase.h"
 
 namespace brevix {
 
@@ -16,14 +15,6 @@ RecordReach reachOf(int kind)
     const RecordReach reach = recordReach(v);
     // A kind without a device address offers its choosers unchanged.
     return reach.devices > 0 ? reach : RecordReach{8, 2};
-}
-
-std::vector<DeviceEntry> entriesOf(const DeviceTable &t)
-{
-    std::vector<DeviceEntry> entries;
-    for (int i = 0; i < t.count(); ++i)
-        entries.push_back({t.names.at(i), t.maxima.value(i), t.maximum(i), t.bitLimit(i)});
-    return entries;
 }
 
 } // namespace
@@ -41,13 +32,7 @@ int reachableLink(int kind, int link)
 
 std::optional<Message> addressReachError(const Project &project, const SlotValues &v)
 {
-    const AddressDevices devices = addressDevicesFor(project);
-    DeviceLists lists;
-    for (int link = 0; link < 2; ++link) {
-        lists.link[link].words = entriesOf(devices.word[link]);
-        lists.link[link].bits = entriesOf(devices.bit[link]);
-    }
-    return recordReachError(v, lists);
+    return recordReachError(v, deviceListsFrom(addressDevicesFor(project)));
 }
 
 } // namespace brevix

@@ -3,6 +3,8 @@
 #include "core/model/elementkind.h"
 #include "core/model/slotviews.h"
 
+#include <utility>
+
 namespace brevix {
 
 namespace {
@@ -54,6 +56,14 @@ QString deviceName(const StoredAddress &a, const DeviceLists &lists)
     return QStringLiteral("#%1").arg(a.device);
 }
 
+// The kind's type name, or its code for the unnamed kinds.
+std::pair<QString, QString> kindNames(int kind)
+{
+    const Message name = elementTypeName(kind);
+    return {name.zh.isEmpty() ? QString::number(kind) : name.zh,
+            name.en.isEmpty() ? QString::number(kind) : name.en};
+}
+
 } // namespace
 
 RecordReach recordReach(const SlotValues &v)
@@ -88,23 +98,10 @@ RecordReach recordReach(const SlotValues &v)
     }
 }
 
-std::optional<Message> recordReachError(const SlotValues &v, const DeviceLists &lists)
+Message deviceOutOfReachMessage(int kind, const QString &device, int deviceIndex,
+                                const RecordReach &reach)
 {
-    const std::optional<StoredAddress> address = storedAddress(v);
-    if (!address)
-        return std::nullopt;
-    const RecordReach reach = recordReach(v);
-    const Message kind = elementTypeName(v.Kind);
-    const QString kindZh = kind.zh.isEmpty() ? QString::number(v.Kind) : kind.zh;
-    const QString kindEn = kind.en.isEmpty() ? QString::number(v.Kind) : kind.en;
-    if (address->link >= reach.links)
-        return Message{
-            QStringLiteral("%1 的编译记录不能使用 Link 2，只能使用 Link 1 ！").arg(kindZh),
-            QStringLiteral("A %1 cannot use link 2 in the download image, only link 1!")
-                .arg(kindEn)};
-    if (address->device < reach.devices)
-        return std::nullopt;
-    const QString device = deviceName(*address, lists);
+    const auto [kindZh, kindEn] = kindNames(kind);
     if (reach.devices == 1)
         return Message{
             QStringLiteral("%1 的编译记录不能寻址设备 %2，只能使用第一种设备 ！")
@@ -115,13 +112,31 @@ std::optional<Message> recordReachError(const SlotValues &v, const DeviceLists &
     return Message{
         QStringLiteral("%1 的编译记录不能寻址设备 %2 (第 %3 种)，只能使用前 %4 种设备 ！")
             .arg(kindZh, device)
-            .arg(address->device + 1)
+            .arg(deviceIndex + 1)
             .arg(reach.devices),
         QStringLiteral("A %1 cannot address device %2 (number %3 of the link's list) in the "
                        "download image; it can only use the first %4 devices!")
             .arg(kindEn, device)
-            .arg(address->device + 1)
+            .arg(deviceIndex + 1)
             .arg(reach.devices)};
+}
+
+std::optional<Message> recordReachError(const SlotValues &v, const DeviceLists &lists)
+{
+    const std::optional<StoredAddress> address = storedAddress(v);
+    if (!address)
+        return std::nullopt;
+    const RecordReach reach = recordReach(v);
+    if (address->link >= reach.links) {
+        const auto [kindZh, kindEn] = kindNames(v.Kind);
+        return Message{
+            QStringLiteral("%1 的编译记录不能使用 Link 2，只能使用 Link 1 ！").arg(kindZh),
+            QStringLiteral("A %1 cannot use link 2 in the download image, only link 1!")
+                .arg(kindEn)};
+    }
+    if (address->device < reach.devices)
+        return std::nullopt;
+    return deviceOutOfReachMessage(v.Kind, deviceName(*address, lists), address->device, reach);
 }
 
 } // namespace brevix

@@ -23,4 +23,8 @@ RecordReach recordReach(const SlotValues &v);
 // the element kind and the device as the user picked it.
 std::optional<Message> recordReachError(const SlotValues &v, const DeviceLists &lists);
 
+// The message for device (its name, and its index in the link's list) beyond an element's reach.
+Message deviceOutOfReachMessage(int kind, const QString &device, int deviceIndex,
+                                const RecordReach &reach);
+
 } // namespace brevix
