@@ -49,25 +49,25 @@ AlarmSetDialog::AlarmSetDialog(InterfaceLanguage &language, QWidget *parent)
     for (QStringList &texts : m_texts)
         texts = QStringList(kMaxAlarms, QString());
 
-    m_device = namedCombo({}, QStringLiteral("ComboBoxDevice"), this);
+    m_device = namedCombo(this, QStringLiteral("ComboBoxDevice"), {});
     m_device->setEnabled(false);
-    m_startLabel = namedLabel(QStringLiteral("寄存器号 D:"), QStringLiteral("LabelStart"), this);
-    m_start = namedSpin(0, 5000, QStringLiteral("SpinEditStart"), this);
-    m_count = namedSpin(0, kMaxAlarms, QStringLiteral("SpinEditCount"), this);
+    m_startLabel = namedLabel(this, QStringLiteral("LabelStart"), QStringLiteral("寄存器号 D:"));
+    m_start = wideSpin(this, QStringLiteral("SpinEditStart"), 0, 5000);
+    m_count = wideSpin(this, QStringLiteral("SpinEditCount"), 0, kMaxAlarms);
     QStringList sizes;
     for (int i = 0; i < 100; ++i)
         sizes << QString::number(alarmRecordsForIndex(i));
-    m_history = namedCombo(sizes, QStringLiteral("ComboBoxRecords"), this);
+    m_history = namedCombo(this, QStringLiteral("ComboBoxRecords"), sizes);
     auto *top = new QGridLayout;
-    top->addWidget(namedLabel(QStringLiteral("元件种类:"), QStringLiteral("LabelDevice"), this), 0,
+    top->addWidget(namedLabel(this, QStringLiteral("LabelDevice"), QStringLiteral("元件种类:")), 0,
                    0);
     top->addWidget(m_device, 0, 1);
     top->addWidget(m_startLabel, 0, 2);
     top->addWidget(m_start, 0, 3);
-    top->addWidget(namedLabel(QStringLiteral("报警数目:"), QStringLiteral("LabelCount"), this), 1,
+    top->addWidget(namedLabel(this, QStringLiteral("LabelCount"), QStringLiteral("报警数目:")), 1,
                    0);
     top->addWidget(m_count, 1, 1);
-    top->addWidget(namedLabel(QStringLiteral("记录笔数:"), QStringLiteral("LabelRecords"), this), 1,
+    top->addWidget(namedLabel(this, QStringLiteral("LabelRecords"), QStringLiteral("记录笔数:")), 1,
                    2);
     top->addWidget(m_history, 1, 3);
 

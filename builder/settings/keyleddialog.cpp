@@ -30,8 +30,8 @@ QGroupBox *pairGroup(const QString &title, const QString &name, QLabel *labels[2
     group->setObjectName(name);
     auto *grid = new QGridLayout(group);
     for (int i = 0; i < 2; ++i) {
-        labels[i] = namedLabel(QString(), name + QStringLiteral("Label%1").arg(i + 1), group);
-        boxes[i] = namedSpin(0, 0, name + QStringLiteral("Edit%1").arg(i + 1), group);
+        labels[i] = namedLabel(group, name + QStringLiteral("Label%1").arg(i + 1), QString());
+        boxes[i] = wideSpin(group, name + QStringLiteral("Edit%1").arg(i + 1), 0, 0);
         grid->addWidget(labels[i], i, 0);
         grid->addWidget(boxes[i], i, 1);
     }

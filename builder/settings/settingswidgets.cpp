@@ -1,41 +1,15 @@
 #include "builder/settings/settingswidgets.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QSpinBox>
 #include <algorithm>
 
 namespace brevix {
 
-QLabel *namedLabel(const QString &text, const QString &name, QWidget *parent)
+QSpinBox *wideSpin(QWidget *owner, const QString &name, int minimum, int maximum)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QComboBox *namedCombo(const QStringList &items, const QString &name, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->addItems(items);
-    return box;
-}
-
-QSpinBox *namedSpin(int min, int max, const QString &name, QWidget *parent)
-{
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(min, max);
+    QSpinBox *box = namedSpin(owner, name, minimum, maximum);
     box->setMinimumWidth(80);
-    return box;
-}
-
-QCheckBox *namedCheck(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(name);
     return box;
 }
 

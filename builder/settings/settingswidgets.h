@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "builder/elements/formrows.h"
 
-class QCheckBox;
+#include <QString>
+
 class QComboBox;
-class QLabel;
 class QSpinBox;
 class QWidget;
 
 namespace brevix {
 
-// Small builders for the settings dialogs' controls: every control gets the object name the
-// language files address it by.
-QLabel *namedLabel(const QString &text, const QString &name, QWidget *parent);
-QComboBox *namedCombo(const QStringList &items, const QString &name, QWidget *parent);
-QSpinBox *namedSpin(int min, int max, const QString &name, QWidget *parent);
-QCheckBox *namedCheck(const QString &text, const QString &name, QWidget *parent);
+// A named spin box (see formrows.h) wide enough for the settings dialogs' five-digit values.
+QSpinBox *wideSpin(QWidget *owner, const QString &name, int minimum, int maximum);
 
 // A register field's upper bound with its hint "0 ~ max".
 void setRegisterBound(QSpinBox *box, int max);

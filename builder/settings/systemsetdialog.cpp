@@ -131,34 +131,34 @@ QGroupBox *SystemSetDialog::buildLinkGroup(int link, QWidget *parent)
     group->setObjectName(QStringLiteral("GroupBoxLink") + n);
     auto *grid = new QGridLayout(group);
     if (link == 0) {
-        m_family = namedCombo({}, QStringLiteral("ComboBoxSort"), group);
+        m_family = namedCombo(group, QStringLiteral("ComboBoxSort"), {});
         m_family->setMinimumWidth(240);
-        row(grid, namedLabel(QStringLiteral("默认种类:"), QStringLiteral("LabelSort"), group),
+        row(grid, namedLabel(group, QStringLiteral("LabelSort"), QStringLiteral("默认种类:")),
             m_family);
     } else {
         m_link2Protocol =
-            namedCombo(DeviceLists::L2_Master(), QStringLiteral("ComboBoxL2Master"), group);
-        row(grid, namedLabel(QStringLiteral("通讯协议:"), QStringLiteral("LabelL2Master"), group),
+            namedCombo(group, QStringLiteral("ComboBoxL2Master"), DeviceLists::L2_Master());
+        row(grid, namedLabel(group, QStringLiteral("LabelL2Master"), QStringLiteral("通讯协议:")),
             m_link2Protocol);
     }
-    m_port[link] = namedCombo(link == 0 ? link1PortNames() : link2PortNames(),
-                              QStringLiteral("ComboBoxPort") + n, group);
-    row(grid, namedLabel(QStringLiteral("通讯端口:"), QStringLiteral("LabelPort") + n, group),
+    m_port[link] = namedCombo(group, QStringLiteral("ComboBoxPort") + n,
+                              link == 0 ? link1PortNames() : link2PortNames());
+    row(grid, namedLabel(group, QStringLiteral("LabelPort") + n, QStringLiteral("通讯端口:")),
         m_port[link]);
     m_station[link] = digitsEdit(9, QStringLiteral("EditStation") + n, group);
-    row(grid, namedLabel(QStringLiteral("控制器ID:"), QStringLiteral("LabelStation") + n, group),
+    row(grid, namedLabel(group, QStringLiteral("LabelStation") + n, QStringLiteral("控制器ID:")),
         m_station[link]);
-    m_baud[link] = namedCombo(baudRateNames(), QStringLiteral("ComboBoxBaud") + n, group);
-    row(grid, namedLabel(QStringLiteral("通讯速率:"), QStringLiteral("LabelBaud") + n, group),
+    m_baud[link] = namedCombo(group, QStringLiteral("ComboBoxBaud") + n, baudRateNames());
+    row(grid, namedLabel(group, QStringLiteral("LabelBaud") + n, QStringLiteral("通讯速率:")),
         m_baud[link]);
-    m_parity[link] = namedCombo(parityNames(), QStringLiteral("ComboBoxParity") + n, group);
-    row(grid, namedLabel(QStringLiteral("检查位元:"), QStringLiteral("LabelParity") + n, group),
+    m_parity[link] = namedCombo(group, QStringLiteral("ComboBoxParity") + n, parityNames());
+    row(grid, namedLabel(group, QStringLiteral("LabelParity") + n, QStringLiteral("检查位元:")),
         m_parity[link]);
-    m_dataBits[link] = namedCombo(dataBitsNames(), QStringLiteral("ComboBoxDataBits") + n, group);
-    row(grid, namedLabel(QStringLiteral("资料位元:"), QStringLiteral("LabelDataBits") + n, group),
+    m_dataBits[link] = namedCombo(group, QStringLiteral("ComboBoxDataBits") + n, dataBitsNames());
+    row(grid, namedLabel(group, QStringLiteral("LabelDataBits") + n, QStringLiteral("资料位元:")),
         m_dataBits[link]);
-    m_stopBits[link] = namedCombo(stopBitsNames(), QStringLiteral("ComboBoxStopBits") + n, group);
-    row(grid, namedLabel(QStringLiteral("停止位元:"), QStringLiteral("LabelStopBits") + n, group),
+    m_stopBits[link] = namedCombo(group, QStringLiteral("ComboBoxStopBits") + n, stopBitsNames());
+    row(grid, namedLabel(group, QStringLiteral("LabelStopBits") + n, QStringLiteral("停止位元:")),
         m_stopBits[link]);
     m_timeout[link] = digitsEdit(9, QStringLiteral("EditTimeout") + n, group);
     auto *timeoutRow = new QHBoxLayout;
@@ -167,21 +167,21 @@ QGroupBox *SystemSetDialog::buildLinkGroup(int link, QWidget *parent)
     timeoutRow->addStretch();
     const int r = grid->rowCount();
     grid->addWidget(
-        namedLabel(QStringLiteral("通讯超时:"), QStringLiteral("LabelTimeout") + n, group), r, 0);
+        namedLabel(group, QStringLiteral("LabelTimeout") + n, QStringLiteral("通讯超时:")), r, 0);
     grid->addLayout(timeoutRow, r, 1);
     if (link == 0) {
-        m_rs485Mode = namedCombo(items({"单台", "多台"}), QStringLiteral("ComboBoxIdMode"), group);
+        m_rs485Mode = namedCombo(group, QStringLiteral("ComboBoxIdMode"), items({"单台", "多台"}));
         row(grid,
-            namedLabel(QStringLiteral("RS485 控制器ID模式:"), QStringLiteral("LabelIdMode"), group),
+            namedLabel(group, QStringLiteral("LabelIdMode"), QStringLiteral("RS485 控制器ID模式:")),
             m_rs485Mode);
         m_registersPerId =
-            namedCombo(registersPerIdNames(), QStringLiteral("ComboBoxIdRegisters"), group);
+            namedCombo(group, QStringLiteral("ComboBoxIdRegisters"), registersPerIdNames());
         row(grid,
-            namedLabel(QStringLiteral("每个ID地址寄存器数:"), QStringLiteral("LabelIdRegisters"),
-                       group),
+            namedLabel(group, QStringLiteral("LabelIdRegisters"),
+                       QStringLiteral("每个ID地址寄存器数:")),
             m_registersPerId);
         m_link1FailAlarm =
-            namedCheck(QStringLiteral("Link1 通信失败报警"), QStringLiteral("CheckBoxFail"), group);
+            namedCheck(group, QStringLiteral("CheckBoxFail"), QStringLiteral("Link1 通信失败报警"));
         grid->addWidget(m_link1FailAlarm, grid->rowCount(), 0, 1, 2);
     }
     grid->setRowStretch(grid->rowCount(), 1);
@@ -193,8 +193,8 @@ QWidget *SystemSetDialog::buildLinksPage()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetLinks"));
     auto *top = new QHBoxLayout;
-    m_model = namedCombo(panelModelNames(), QStringLiteral("ComboBoxModel"), page);
-    top->addWidget(namedLabel(QStringLiteral("人机界面参数:"), QStringLiteral("LabelModel"), page));
+    m_model = namedCombo(page, QStringLiteral("ComboBoxModel"), panelModelNames());
+    top->addWidget(namedLabel(page, QStringLiteral("LabelModel"), QStringLiteral("人机界面参数:")));
     top->addWidget(m_model);
     top->addStretch();
     auto *links = new QHBoxLayout;
@@ -214,41 +214,41 @@ QWidget *SystemSetDialog::buildSystemPage()
     panel->setObjectName(QStringLiteral("GroupBoxPanel"));
     auto *grid = new QGridLayout(panel);
     m_startLanguage =
-        namedCombo(items({"语言一", "语言二"}), QStringLiteral("ComboBoxLang"), panel);
-    row(grid, namedLabel(QStringLiteral("系统预设启始语言:"), QStringLiteral("LabelLang"), panel),
+        namedCombo(panel, QStringLiteral("ComboBoxLang"), items({"语言一", "语言二"}));
+    row(grid, namedLabel(panel, QStringLiteral("LabelLang"), QStringLiteral("系统预设启始语言:")),
         m_startLanguage);
-    m_initialPage = namedSpin(1, 240, QStringLiteral("SpinEditStart"), panel);
-    row(grid, namedLabel(QStringLiteral("初始(主控)画面号:"), QStringLiteral("LabelStart"), panel),
+    m_initialPage = wideSpin(panel, QStringLiteral("SpinEditStart"), 1, 240);
+    row(grid, namedLabel(panel, QStringLiteral("LabelStart"), QStringLiteral("初始(主控)画面号:")),
         m_initialPage);
-    m_screenSaver = namedSpin(0, 60, QStringLiteral("SpinEditSaver"), panel);
+    m_screenSaver = wideSpin(panel, QStringLiteral("SpinEditSaver"), 0, 60);
     m_screenSaver->setToolTip(QStringLiteral("0 = 背光常亮"));
-    row(grid, namedLabel(QStringLiteral("屏幕保护时间(分): "), QStringLiteral("LabelSaver"), panel),
+    row(grid, namedLabel(panel, QStringLiteral("LabelSaver"), QStringLiteral("屏幕保护时间(分): ")),
         m_screenSaver);
     m_password = digitsEdit(6, QStringLiteral("EditPassword"), panel);
     row(grid,
-        namedLabel(QStringLiteral("系统预设超级口令:"), QStringLiteral("LabelPassword"), panel),
+        namedLabel(panel, QStringLiteral("LabelPassword"), QStringLiteral("系统预设超级口令:")),
         m_password);
-    m_homeKey = namedCombo(items({"回主页", "自定义"}), QStringLiteral("ComboBoxHome"), panel);
-    row(grid, namedLabel(QStringLiteral("HOME键动作选择:"), QStringLiteral("LabelHome"), panel),
+    m_homeKey = namedCombo(panel, QStringLiteral("ComboBoxHome"), items({"回主页", "自定义"}));
+    row(grid, namedLabel(panel, QStringLiteral("LabelHome"), QStringLiteral("HOME键动作选择:")),
         m_homeKey);
     m_focusColor = swatch(QStringLiteral("PanelFocusColor"), panel);
     row(grid,
-        namedLabel(QStringLiteral("编辑框获得焦点颜色:"), QStringLiteral("LabelFocusColor"), panel),
+        namedLabel(panel, QStringLiteral("LabelFocusColor"), QStringLiteral("编辑框获得焦点颜色:")),
         m_focusColor);
 
     auto *options = new QGroupBox(QStringLiteral("键盘与显示"), page);
     options->setObjectName(QStringLiteral("GroupBoxOptions"));
     auto *optionLayout = new QVBoxLayout(options);
     m_boldFocus =
-        namedCheck(QStringLiteral("焦点光标加粗"), QStringLiteral("CheckBoxBold"), options);
+        namedCheck(options, QStringLiteral("CheckBoxBold"), QStringLiteral("焦点光标加粗"));
     m_extendedLeds =
-        namedCheck(QStringLiteral("扩展[LED1~LED16]"), QStringLiteral("CheckBoxLeds"), options);
+        namedCheck(options, QStringLiteral("CheckBoxLeds"), QStringLiteral("扩展[LED1~LED16]"));
     m_extendedKeys =
-        namedCheck(QStringLiteral("扩展[KEY1~KEY10]"), QStringLiteral("CheckBoxKeys"), options);
+        namedCheck(options, QStringLiteral("CheckBoxKeys"), QStringLiteral("扩展[KEY1~KEY10]"));
     m_noDigitKeys =
-        namedCheck(QStringLiteral("裁减[数字键 0~9]"), QStringLiteral("CheckBoxDigits"), options);
+        namedCheck(options, QStringLiteral("CheckBoxDigits"), QStringLiteral("裁减[数字键 0~9]"));
     m_clockMacro =
-        namedCheck(QStringLiteral("Clock 宏(100ms)"), QStringLiteral("CheckBoxMacro"), options);
+        namedCheck(options, QStringLiteral("CheckBoxMacro"), QStringLiteral("Clock 宏(100ms)"));
     for (QCheckBox *box :
          {m_boldFocus, m_extendedLeds, m_extendedKeys, m_noDigitKeys, m_clockMacro})
         optionLayout->addWidget(box);
@@ -257,16 +257,16 @@ QWidget *SystemSetDialog::buildSystemPage()
     auto *pages = new QGroupBox(QStringLiteral("画面交换"), page);
     pages->setObjectName(QStringLiteral("GroupBoxPages"));
     auto *pageGrid = new QGridLayout(pages);
-    m_autoPageSwitch = namedCheck(QStringLiteral("自动变换显示画面(Teko<-PLC)"),
-                                  QStringLiteral("CheckBoxSwitch"), pages);
+    m_autoPageSwitch = namedCheck(pages, QStringLiteral("CheckBoxSwitch"),
+                                  QStringLiteral("自动变换显示画面(Teko<-PLC)"));
     m_pageSwitchLabel =
-        namedLabel(QStringLiteral("寄存器号 D:"), QStringLiteral("LabelSwitch"), pages);
-    m_pageSwitchRegister = namedSpin(0, 0, QStringLiteral("SpinEditSwitch"), pages);
-    m_reportPage = namedCheck(QStringLiteral("报告当前画面号  (Teko->PLC)"),
-                              QStringLiteral("CheckBoxReport"), pages);
+        namedLabel(pages, QStringLiteral("LabelSwitch"), QStringLiteral("寄存器号 D:"));
+    m_pageSwitchRegister = wideSpin(pages, QStringLiteral("SpinEditSwitch"), 0, 0);
+    m_reportPage = namedCheck(pages, QStringLiteral("CheckBoxReport"),
+                              QStringLiteral("报告当前画面号  (Teko->PLC)"));
     m_pageReportLabel =
-        namedLabel(QStringLiteral("寄存器号 D:"), QStringLiteral("LabelReport"), pages);
-    m_pageReportRegister = namedSpin(0, 0, QStringLiteral("SpinEditReport"), pages);
+        namedLabel(pages, QStringLiteral("LabelReport"), QStringLiteral("寄存器号 D:"));
+    m_pageReportRegister = wideSpin(pages, QStringLiteral("SpinEditReport"), 0, 0);
     pageGrid->addWidget(m_autoPageSwitch, 0, 0, 1, 2);
     pageGrid->addWidget(m_pageSwitchLabel, 1, 0);
     pageGrid->addWidget(m_pageSwitchRegister, 1, 1);
@@ -288,45 +288,45 @@ QWidget *SystemSetDialog::buildExchangePage()
     auto *read = new QGroupBox(QStringLiteral("快速读取区域  (PLC->Teko)"), page);
     read->setObjectName(QStringLiteral("GroupBoxFastRead"));
     auto *readGrid = new QGridLayout(read);
-    m_fastReadDevice = namedCombo({}, QStringLiteral("ComboBoxFastRead"), read);
+    m_fastReadDevice = namedCombo(read, QStringLiteral("ComboBoxFastRead"), {});
     row(readGrid,
-        namedLabel(QStringLiteral("元件种类:"), QStringLiteral("LabelFastReadDevice"), read),
+        namedLabel(read, QStringLiteral("LabelFastReadDevice"), QStringLiteral("元件种类:")),
         m_fastReadDevice);
     m_fastReadLabel =
-        namedLabel(QStringLiteral("快速读取区D:"), QStringLiteral("LabelFastRead"), read);
-    m_fastReadStart = namedSpin(0, 0, QStringLiteral("SpinEditFastRead"), read);
+        namedLabel(read, QStringLiteral("LabelFastRead"), QStringLiteral("快速读取区D:"));
+    m_fastReadStart = wideSpin(read, QStringLiteral("SpinEditFastRead"), 0, 0);
     row(readGrid, m_fastReadLabel, m_fastReadStart);
-    m_fastReadLength = namedSpin(0, 100, QStringLiteral("SpinEditFastReadLen"), read);
-    row(readGrid, namedLabel(QStringLiteral("数据长度:"), QStringLiteral("LabelFastReadLen"), read),
+    m_fastReadLength = wideSpin(read, QStringLiteral("SpinEditFastReadLen"), 0, 100);
+    row(readGrid, namedLabel(read, QStringLiteral("LabelFastReadLen"), QStringLiteral("数据长度:")),
         m_fastReadLength);
 
     auto *write = new QGroupBox(QStringLiteral("快速写区域"), page);
     write->setObjectName(QStringLiteral("GroupBoxFastWrite"));
     auto *writeGrid = new QGridLayout(write);
-    m_fastWrite = namedCheck(QStringLiteral("全局快速写区域  (Teko->PLC)"),
-                             QStringLiteral("CheckBoxFastWrite"), write);
+    m_fastWrite = namedCheck(write, QStringLiteral("CheckBoxFastWrite"),
+                             QStringLiteral("全局快速写区域  (Teko->PLC)"));
     writeGrid->addWidget(m_fastWrite, 0, 0, 1, 2);
     m_fastWriteLabel =
-        namedLabel(QStringLiteral("开始地址 D:"), QStringLiteral("LabelFastWrite"), write);
-    m_fastWriteStart = namedSpin(0, 0, QStringLiteral("SpinEditFastWrite"), write);
+        namedLabel(write, QStringLiteral("LabelFastWrite"), QStringLiteral("开始地址 D:"));
+    m_fastWriteStart = wideSpin(write, QStringLiteral("SpinEditFastWrite"), 0, 0);
     row(writeGrid, m_fastWriteLabel, m_fastWriteStart);
-    m_fastWriteLength = namedSpin(0, 50, QStringLiteral("SpinEditFastWriteLen"), write);
+    m_fastWriteLength = wideSpin(write, QStringLiteral("SpinEditFastWriteLen"), 0, 50);
     row(writeGrid,
-        namedLabel(QStringLiteral("写长度:"), QStringLiteral("LabelFastWriteLen"), write),
+        namedLabel(write, QStringLiteral("LabelFastWriteLen"), QStringLiteral("写长度:")),
         m_fastWriteLength);
 
     auto *analogue = new QGroupBox(QStringLiteral("模拟量"), page);
     analogue->setObjectName(QStringLiteral("GroupBoxAnalogue"));
     auto *aGrid = new QGridLayout(analogue);
-    m_adCaption = namedLabel(QStringLiteral("AD输入"), QStringLiteral("LabelAd"), analogue);
-    m_adType = namedCombo(items({"不用", "20mA/5V", "PT100", "Cu100", "红外控制"}),
-                          QStringLiteral("ComboBoxAd"), analogue);
-    m_adLabel = namedLabel(QStringLiteral("DM:"), QStringLiteral("LabelAdRegister"), analogue);
-    m_adRegister = namedSpin(0, 0, QStringLiteral("SpinEditAd"), analogue);
-    m_daCaption = namedLabel(QStringLiteral("DA输出"), QStringLiteral("LabelDa"), analogue);
-    m_daType = namedCombo(items({"不用", "4~20mA"}), QStringLiteral("ComboBoxDa"), analogue);
-    m_daLabel = namedLabel(QStringLiteral("DM:"), QStringLiteral("LabelDaRegister"), analogue);
-    m_daRegister = namedSpin(0, 0, QStringLiteral("SpinEditDa"), analogue);
+    m_adCaption = namedLabel(analogue, QStringLiteral("LabelAd"), QStringLiteral("AD输入"));
+    m_adType = namedCombo(analogue, QStringLiteral("ComboBoxAd"),
+                          items({"不用", "20mA/5V", "PT100", "Cu100", "红外控制"}));
+    m_adLabel = namedLabel(analogue, QStringLiteral("LabelAdRegister"), QStringLiteral("DM:"));
+    m_adRegister = wideSpin(analogue, QStringLiteral("SpinEditAd"), 0, 0);
+    m_daCaption = namedLabel(analogue, QStringLiteral("LabelDa"), QStringLiteral("DA输出"));
+    m_daType = namedCombo(analogue, QStringLiteral("ComboBoxDa"), items({"不用", "4~20mA"}));
+    m_daLabel = namedLabel(analogue, QStringLiteral("LabelDaRegister"), QStringLiteral("DM:"));
+    m_daRegister = wideSpin(analogue, QStringLiteral("SpinEditDa"), 0, 0);
     aGrid->addWidget(m_adCaption, 0, 0);
     aGrid->addWidget(m_adType, 0, 1);
     aGrid->addWidget(m_adLabel, 0, 2);
@@ -352,32 +352,32 @@ QWidget *SystemSetDialog::buildCanRecipePage()
     can->setObjectName(QStringLiteral("GroupBoxCan"));
     auto *grid = new QGridLayout(can);
     m_canFunction =
-        namedCombo(items({"OFF", "CANown", "CANopen"}), QStringLiteral("ComboBoxCanFunction"), can);
-    row(grid, namedLabel(QStringLiteral("功  能:"), QStringLiteral("LabelCanFunction"), can),
+        namedCombo(can, QStringLiteral("ComboBoxCanFunction"), items({"OFF", "CANown", "CANopen"}));
+    row(grid, namedLabel(can, QStringLiteral("LabelCanFunction"), QStringLiteral("功  能:")),
         m_canFunction);
-    m_canBaud = namedCombo(canBaudNames(), QStringLiteral("ComboBoxCanBaud"), can);
-    row(grid, namedLabel(QStringLiteral("波特率:"), QStringLiteral("LabelCanBaud"), can),
+    m_canBaud = namedCombo(can, QStringLiteral("ComboBoxCanBaud"), canBaudNames());
+    row(grid, namedLabel(can, QStringLiteral("LabelCanBaud"), QStringLiteral("波特率:")),
         m_canBaud);
     m_canFormat =
-        namedCombo(items({"标准帧 2.0A", "扩展帧 2.0B"}), QStringLiteral("ComboBoxCanFormat"), can);
-    row(grid, namedLabel(QStringLiteral("格式:"), QStringLiteral("LabelCanFormat"), can),
+        namedCombo(can, QStringLiteral("ComboBoxCanFormat"), items({"标准帧 2.0A", "扩展帧 2.0B"}));
+    row(grid, namedLabel(can, QStringLiteral("LabelCanFormat"), QStringLiteral("格式:")),
         m_canFormat);
-    m_canType = namedCombo(items({"数据帧", "远程帧"}), QStringLiteral("ComboBoxCanType"), can);
-    row(grid, namedLabel(QStringLiteral("类型:"), QStringLiteral("LabelCanType"), can), m_canType);
-    m_canNodeId = namedSpin(1, 127, QStringLiteral("SpinEditNodeId"), can);
-    row(grid, namedLabel(QStringLiteral("节点 ID:"), QStringLiteral("LabelNodeId"), can),
+    m_canType = namedCombo(can, QStringLiteral("ComboBoxCanType"), items({"数据帧", "远程帧"}));
+    row(grid, namedLabel(can, QStringLiteral("LabelCanType"), QStringLiteral("类型:")), m_canType);
+    m_canNodeId = wideSpin(can, QStringLiteral("SpinEditNodeId"), 1, 127);
+    row(grid, namedLabel(can, QStringLiteral("LabelNodeId"), QStringLiteral("节点 ID:")),
         m_canNodeId);
     m_canNodeStart =
-        namedCombo(items({"NMT Master", "AUTOSTART"}), QStringLiteral("ComboBoxNodeStart"), can);
-    row(grid, namedLabel(QStringLiteral("节点启动:"), QStringLiteral("LabelNodeStart"), can),
+        namedCombo(can, QStringLiteral("ComboBoxNodeStart"), items({"NMT Master", "AUTOSTART"}));
+    row(grid, namedLabel(can, QStringLiteral("LabelNodeStart"), QStringLiteral("节点启动:")),
         m_canNodeStart);
-    m_tpdoInhibit = namedSpin(1, 4000, QStringLiteral("SpinEditTpdo"), can);
-    row(grid, namedLabel(QStringLiteral("TPDO抑制:         ms"), QStringLiteral("LabelTpdo"), can),
+    m_tpdoInhibit = wideSpin(can, QStringLiteral("SpinEditTpdo"), 1, 4000);
+    row(grid, namedLabel(can, QStringLiteral("LabelTpdo"), QStringLiteral("TPDO抑制:         ms")),
         m_tpdoInhibit);
     const int c = 2;
     auto side = [&](int r, const QString &text, const QString &name, int min, QSpinBox **box) {
-        *box = namedSpin(min, 2038, QStringLiteral("SpinEdit") + name, can);
-        grid->addWidget(namedLabel(text, QStringLiteral("Label") + name, can), r, c);
+        *box = wideSpin(can, QStringLiteral("SpinEdit") + name, min, 2038);
+        grid->addWidget(namedLabel(can, QStringLiteral("Label") + name, text), r, c);
         grid->addWidget(*box, r, c + 1);
     };
     side(0, QStringLiteral("自身ID2:"), QStringLiteral("ShareId"), 100, &m_canShareId);
@@ -392,17 +392,17 @@ QWidget *SystemSetDialog::buildCanRecipePage()
     recipe->setObjectName(QStringLiteral("GroupBoxRecipe"));
     auto *rGrid = new QGridLayout(recipe);
     m_recipeEnable =
-        namedCheck(QStringLiteral("配方功能使用"), QStringLiteral("CheckBoxRecipe"), recipe);
+        namedCheck(recipe, QStringLiteral("CheckBoxRecipe"), QStringLiteral("配方功能使用"));
     rGrid->addWidget(m_recipeEnable, 0, 0, 1, 2);
-    m_recipeAddress = namedSpin(0, 9999, QStringLiteral("SpinEditRecipeAddress"), recipe);
+    m_recipeAddress = wideSpin(recipe, QStringLiteral("SpinEditRecipeAddress"), 0, 9999);
     row(rGrid,
-        namedLabel(QStringLiteral("读写PLC地址 D:"), QStringLiteral("LabelRecipeAddress"), recipe),
+        namedLabel(recipe, QStringLiteral("LabelRecipeAddress"), QStringLiteral("读写PLC地址 D:")),
         m_recipeAddress);
-    m_recipeLength = namedSpin(10, 1000, QStringLiteral("SpinEditRecipeLength"), recipe);
-    row(rGrid, namedLabel(QStringLiteral("配方长度:"), QStringLiteral("LabelRecipeLength"), recipe),
+    m_recipeLength = wideSpin(recipe, QStringLiteral("SpinEditRecipeLength"), 10, 1000);
+    row(rGrid, namedLabel(recipe, QStringLiteral("LabelRecipeLength"), QStringLiteral("配方长度:")),
         m_recipeLength);
-    m_recipeCount = namedSpin(1, 10, QStringLiteral("SpinEditRecipeCount"), recipe);
-    row(rGrid, namedLabel(QStringLiteral("配方总数:"), QStringLiteral("LabelRecipeCount"), recipe),
+    m_recipeCount = wideSpin(recipe, QStringLiteral("SpinEditRecipeCount"), 1, 10);
+    row(rGrid, namedLabel(recipe, QStringLiteral("LabelRecipeCount"), QStringLiteral("配方总数:")),
         m_recipeCount);
 
     auto *layout = new QVBoxLayout(page);
@@ -421,19 +421,19 @@ QWidget *SystemSetDialog::buildDefaultsPage()
     auto *grid = new QGridLayout(group);
     m_pageBackColor = swatch(QStringLiteral("PanelPageBack"), group);
     row(grid,
-        namedLabel(QStringLiteral("画面默认背景颜色:"), QStringLiteral("LabelPageBack"), group),
+        namedLabel(group, QStringLiteral("LabelPageBack"), QStringLiteral("画面默认背景颜色:")),
         m_pageBackColor);
     m_defaultFont =
-        namedCombo(items({"16X16", "24X24", "32X32"}), QStringLiteral("ComboBoxFont"), group);
-    row(grid, namedLabel(QStringLiteral("文本默认字体:"), QStringLiteral("LabelFont"), group),
+        namedCombo(group, QStringLiteral("ComboBoxFont"), items({"16X16", "24X24", "32X32"}));
+    row(grid, namedLabel(group, QStringLiteral("LabelFont"), QStringLiteral("文本默认字体:")),
         m_defaultFont);
     m_textBackColor = swatch(QStringLiteral("PanelTextBack"), group);
     row(grid,
-        namedLabel(QStringLiteral("文本默认背景颜色:"), QStringLiteral("LabelTextBack"), group),
+        namedLabel(group, QStringLiteral("LabelTextBack"), QStringLiteral("文本默认背景颜色:")),
         m_textBackColor);
     m_textForeColor = swatch(QStringLiteral("PanelTextFore"), group);
     row(grid,
-        namedLabel(QStringLiteral("文本默认前景颜色:"), QStringLiteral("LabelTextFore"), group),
+        namedLabel(group, QStringLiteral("LabelTextFore"), QStringLiteral("文本默认前景颜色:")),
         m_textForeColor);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(group);
