@@ -1,5 +1,7 @@
 #include "core/simulator/onlinelink.h"
 
+#include "core/settings/settingsrules.h"
+
 #include <QDir>
 #include <cerrno>
 #include <modbus/modbus.h>
@@ -7,8 +9,6 @@
 namespace brevix::sim {
 
 namespace {
-
-constexpr int kBauds[] = {9600, 19200, 38400, 57600, 115200};
 
 QString shownPort(const QString &port)
 {
@@ -72,8 +72,8 @@ OnlineLinkSettings onlineLinkSettings(const DownloadImage &image, const QString 
     OnlineLinkSettings s;
     s.port = port;
     s.station = image.byteAt(8);
-    const int baud = image.byteAt(10);
-    s.baud = baud < 5 ? kBauds[baud] : 9600;
+    // The baud index of the working parameters' list; an unknown index is the panel's 9600.
+    s.baud = baudRateNames().value(image.byteAt(10), QStringLiteral("9600")).toInt();
     s.timeoutMs = std::max(1, int(image.byteAt(12)));
     const int parity = image.byteAt(14);
     s.parity = parity == 1 ? 'O' : parity == 2 ? 'E' : 'N';
