@@ -1,10 +1,13 @@
 // Save and open of a full project (240 pages of 200 elements with varied texts), in MB/s of
 // record image, beside plain zlib and libdeflate alone on the same bytes at the same level.
-// Each save and open row carries its time as a ratio to both (x_plain_zlib, x_libdeflate).
+// Each save and open row carries its time as a ratio to both (x_plain_zlib, x_libdeflate) and
+// the hardware threads the save could pack on (threads).
 #include "core/model/gzipfile.h"
+#include "core/model/parallelgzip.h"
 #include "core/model/projectfile.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -67,6 +70,7 @@ template <typename F> void runTimed(benchmark::State &state, Floors floors, qint
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["x_plain_zlib"] = each / floors.zlib;
     state.counters["x_libdeflate"] = each / floors.libdeflate;
+    state.counters["threads"] = QThread::idealThreadCount();
 }
 
 Floors compressFloors(const QByteArray &image)
@@ -127,6 +131,17 @@ void BM_LibdeflateCompress(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * image.size());
 }
 
+// The save's own compressor alone: the parts packed on every hardware thread.
+void BM_ParallelCompress(benchmark::State &state)
+{
+    const QByteArray image = recordImage(fullProject());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gzipDeflateParallel(image, 6));
+    state.SetBytesProcessed(state.iterations() * image.size());
+    state.counters["packed_vs_zlib"] =
+        double(gzipDeflateParallel(image, 6).size()) / double(zlibGzipDeflate(image, 6).size());
+}
+
 void BM_ZlibUncompress(benchmark::State &state)
 {
     const QByteArray image = recordImage(fullProject());
@@ -152,6 +167,7 @@ void BM_LibdeflateUncompress(benchmark::State &state)
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateCompress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateUncompress)->Unit(benchmark::kMillisecond);

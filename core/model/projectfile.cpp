@@ -2,6 +2,7 @@
 
 #include "core/model/atomicfile.h"
 #include "core/model/gzipfile.h"
+#include "core/model/parallelgzip.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,7 +268,7 @@ Result saveRecordImage(const QByteArray &image, const QString &path, SaveOptions
                 return copied;
         }
     }
-    const QByteArray packed = gzipDeflate(image);
+    const QByteArray packed = gzipDeflateParallel(image);
     if (packed.isEmpty())
         return Result::failure(compressorFailureMessage());
     return writeFileAtomically(path, packed);
