@@ -2,6 +2,7 @@
 
 #include "builder/editor/recentprojects.h"
 #include "core/devicelink/portchoice.h"
+#include "core/editing/zoom.h"
 #include "core/model/atomicfile.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ const QString kSection = QStringLiteral("configure/");
 // A section of its own, so the keys older versions know stay exactly as they were.
 const QString kRecentProjectsKey = QStringLiteral("recent/Projects");
 const QString kSnapToGridKey = QStringLiteral("editor/SnapToGrid");
+const QString kElementListKey = QStringLiteral("editor/ElementList");
+const QString kZoomKey = QStringLiteral("editor/Zoom");
 
 int gridStep(const QSettings &ini, const char *key, int fallback)
 {
@@ -47,6 +50,8 @@ BuilderSettings BuilderSettings::read(const QString &path)
     s.recentProjects = ini.value(kRecentProjectsKey).toStringList().mid(0, kRecentProjectCount);
     s.recentProjects.removeAll(QString());
     s.snapToGrid = ini.value(kSnapToGridKey, false).toBool();
+    s.showElementList = ini.value(kElementListKey, false).toBool();
+    s.zoom = boundZoom(ini.value(kZoomKey, 100).toInt());
     return s;
 }
 
@@ -88,6 +93,8 @@ Result BuilderSettings::write(const QString &path, Language language) const
         else
             ini.setValue(kRecentProjectsKey, recentProjects);
         ini.setValue(kSnapToGridKey, snapToGrid);
+        ini.setValue(kElementListKey, showElementList);
+        ini.setValue(kZoomKey, zoom);
         ini.sync();
         if (ini.status() != QSettings::NoError)
             return Result::failure(writeFailedMessage(path, EIO));

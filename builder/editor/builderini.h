@@ -25,6 +25,8 @@ struct BuilderSettings
     QString lastFileOpenItem = QStringLiteral("最近文件"); // "LastFileOpenItem"
     QStringList recentProjects; // section "recent", "Projects": newest first, at most ten
     bool snapToGrid = false;    // section "editor", "SnapToGrid": moves and sizes snap to the grid
+    bool showElementList = false; // section "editor", "ElementList": the element list dock shown
+    int zoom = 100;               // section "editor", "Zoom": new page windows open at it, 25..400
 
     // Reads path; a missing file gives the defaults above, a missing key its own default.
     static BuilderSettings read(const QString &path);

@@ -240,6 +240,7 @@ void MainFrame::applySettings()
         ->setChecked(true);
     action(ActionId::PersonalShowGrid)->setChecked(s.showGrid);
     action(ActionId::PersonalSnapToGrid)->setChecked(s.snapToGrid);
+    action(ActionId::ViewElementList)->setChecked(s.showElementList);
     action(ActionId::PersonalFontOptimisation)->setChecked(s.fontOptimisation);
     QAction *recent = action(ActionId::FileRecent);
     const QString recentPath = pathFromRecentItem(s.lastFileOpenItem);
@@ -310,6 +311,8 @@ StructureP *MainFrame::openPageEditor(int page)
         return nullptr;
     project().currentPage = page;
     auto *editor = new StructureP(m_session, page);
+    // A page opens at the zoom last chosen, so one who works at 200 % need not zoom every page.
+    editor->setZoom(m_session.settings.zoom);
     wireEditor(editor);
     const auto existing = m_mdi->subWindowList(QMdiArea::CreationOrder);
     const QRect previous = existing.isEmpty() ? QRect() : existing.last()->geometry();
@@ -352,6 +355,7 @@ void MainFrame::wireEditor(StructureP *editor)
     connect(editor, &StructureP::selectionChanged, this, &MainFrame::updateSelectionCommands);
     connect(editor, &StructureP::statusMessage, this, &MainFrame::setStatusText);
     connect(editor, &StructureP::zoomChanged, this, [this, editor] {
+        m_session.settings.zoom = editor->zoom();
         if (editor == activeEditor())
             showZoomOf(editor);
     });

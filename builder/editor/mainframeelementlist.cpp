@@ -14,6 +14,8 @@ void MainFrame::setUpElementList()
     m_elementList->hide();
     QAction *toggle = action(ActionId::ViewElementList);
     connect(toggle, &QAction::toggled, m_elementList, &QDockWidget::setVisible);
+    connect(toggle, &QAction::toggled, this,
+            [this](bool shown) { m_session.settings.showElementList = shown; });
     // The dock, not the main window, is asked: the signal also comes while the main window is
     // being destroyed (its widgets are hidden then), when only its QWidget part is left.
     QWidget *dock = m_elementList;

@@ -353,6 +353,37 @@ private slots:
         QVERIFY(BuilderSettings::read(path).snapToGrid);
     }
 
+    void zoomAndElementListAreRememberedForTheNextStart()
+    {
+        frame->action(ActionId::ViewElementList)->trigger();
+        frame->action(ActionId::ViewZoomIn)->trigger();
+        frame->action(ActionId::ViewZoomIn)->trigger();
+        QCOMPARE(editor()->zoom(), 200);
+        frame->writeSettings();
+        const QString path = frame->settingsPath();
+        QSettings written(path, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("editor/Zoom")).toInt(), 200);
+        QCOMPARE(written.value(QStringLiteral("editor/ElementList")).toBool(), true);
+
+        // The next start: the dock is back and a page opens at the zoom last chosen.
+        EditorSession next(WorkFolder(temp->file(QStringLiteral("work2"))));
+        next.settings = BuilderSettings::read(path);
+        MainFrame again(next);
+        next.dialogs.setWorkingParameters([](QWidget *, Project &) { return true; });
+        again.setSettingsPath(path);
+        again.show();
+        QVERIFY(again.action(ActionId::ViewElementList)->isChecked());
+        again.New();
+        QVERIFY(again.activeEditor());
+        QCOMPARE(again.activeEditor()->zoom(), 200);
+        QVERIFY(again.elementList()->isVisible());
+
+        // A value out of range from a hand-edited file is bound, not taken.
+        written.setValue(QStringLiteral("editor/Zoom"), 5000);
+        written.sync();
+        QCOMPARE(BuilderSettings::read(path).zoom, 400);
+    }
+
     void editingRulesGiveTheSamePageCoordinatesAtEveryZoom()
     {
         const Outcome actual = editAt(100);
