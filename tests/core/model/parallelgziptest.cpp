@@ -1,6 +1,7 @@
 #include "core/model/parallelgzip.h"
 #include "core/model/gzipfile.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -107,4 +108,22 @@ TEST(ParallelGzip, HeaderAndTrailerAreStandard)
     EXPECT_EQ(quint32(tail[-8]) | quint32(tail[-7]) << 8 | quint32(tail[-6]) << 16 |
                   quint32(tail[-5]) << 24,
               crc);
+}
+
+TEST(ParallelGzip, GzipToolReadsAStreamPackedInParts)
+{
+    if (QProcess::execute(QStringLiteral("sh"),
+                          {QStringLiteral("-c"), QStringLiteral("command -v gzip")}) != 0)
+        GTEST_SKIP() << "gzip not installed";
+    const QByteArray data = recordLike(6 * 1024 * 1024 + 3);
+    const QByteArray packed = gzipDeflateParallel(data, 6, 4);
+    ASSERT_NE(packed, gzipDeflate(data, 6));
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc")});
+    ASSERT_TRUE(gzip.waitForStarted());
+    gzip.write(packed);
+    gzip.closeWriteChannel();
+    ASSERT_TRUE(gzip.waitForFinished());
+    EXPECT_EQ(gzip.exitCode(), 0) << gzip.readAllStandardError().toStdString();
+    EXPECT_EQ(gzip.readAllStandardOutput(), data);
 }
