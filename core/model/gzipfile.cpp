@@ -29,7 +29,14 @@ bool looksLikeGzip(const QByteArray &data)
 
 } // namespace
 
-QByteArray gzipDeflate(const QByteArray &data, int level)
+namespace {
+
+// One libdeflate call over a whole buffer, its output sized by the matching bound.
+using CompressBound = size_t (*)(libdeflate_compressor *, size_t);
+using Compress = size_t (*)(libdeflate_compressor *, const void *, size_t, void *, size_t);
+
+QByteArray compressWhole(const char *data, qsizetype size, int level, CompressBound bound,
+                         Compress compress)
 {
     std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
         libdeflate_alloc_compressor(level));
@@ -37,17 +44,30 @@ QByteArray gzipDeflate(const QByteArray &data, int level)
         return {};
     QByteArray out;
     try {
-        out.resize(
-            qsizetype(libdeflate_gzip_compress_bound(compressor.get(), size_t(data.size()))));
+        out.resize(qsizetype(bound(compressor.get(), size_t(size))));
     } catch (const std::bad_alloc &) {
         return {};
     }
-    const size_t written = libdeflate_gzip_compress(
-        compressor.get(), data.constData(), size_t(data.size()), out.data(), size_t(out.size()));
+    const size_t written =
+        compress(compressor.get(), data, size_t(size), out.data(), size_t(out.size()));
     if (written == 0)
         return {};
     out.truncate(qsizetype(written));
     return out;
+}
+
+} // namespace
+
+QByteArray gzipDeflate(const QByteArray &data, int level)
+{
+    return compressWhole(data.constData(), data.size(), level, libdeflate_gzip_compress_bound,
+                         libdeflate_gzip_compress);
+}
+
+QByteArray rawDeflate(const char *data, qsizetype size, int level)
+{
+    return compressWhole(data, size, level, libdeflate_deflate_compress_bound,
+                         libdeflate_deflate_compress);
 }
 
 std::optional<qint64> announcedGzipSize(const QByteArray &data)

@@ -9,6 +9,8 @@ namespace brevix {
 // Whole buffers in memory through libdeflate, which writes and reads the same format several
 // times faster than zlib. An empty result means the buffer could not be had.
 QByteArray gzipDeflate(const QByteArray &data, int level = 6);
+// The same compressor without the gzip wrapper: deflate blocks ending with the final one.
+QByteArray rawDeflate(const char *data, qsizetype size, int level);
 
 enum class GunzipOutcome {
     Done,

@@ -5,7 +5,6 @@
 #include <QThread>
 #include <algorithm>
 #include <libdeflate.h>
-#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -66,21 +65,8 @@ void packWithZlib(const QByteArray &data, Part &part, int level)
 // The final deflate blocks of the stream.
 void packWithLibdeflate(const QByteArray &data, Part &part, int level)
 {
-    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor *)> compressor(
-        libdeflate_alloc_compressor(level), libdeflate_free_compressor);
-    if (!compressor)
-        return;
-    try {
-        part.packed.resize(
-            qsizetype(libdeflate_deflate_compress_bound(compressor.get(), size_t(part.size))));
-    } catch (const std::bad_alloc &) {
-        return;
-    }
-    const size_t written = libdeflate_deflate_compress(
-        compressor.get(), data.constData() + part.begin, size_t(part.size), part.packed.data(),
-        size_t(part.packed.size()));
-    part.packed.truncate(qsizetype(written));
-    part.ok = written > 0;
+    part.packed = rawDeflate(data.constData() + part.begin, part.size, level);
+    part.ok = !part.packed.isEmpty();
 }
 
 void packPart(const QByteArray &data, Part &part, int level, bool last)
