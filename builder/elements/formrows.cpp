@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace brevix {
@@ -36,6 +37,20 @@ QCheckBox *namedCheck(QWidget *owner, const QString &name, const QString &text)
     auto *check = new QCheckBox(text, owner);
     check->setObjectName(name);
     return check;
+}
+
+QPushButton *namedButton(QWidget *owner, const QString &name, const QString &text)
+{
+    auto *button = new QPushButton(text, owner);
+    button->setObjectName(name);
+    return button;
+}
+
+QPushButton *namedPlainButton(QWidget *owner, const QString &name, const QString &text)
+{
+    QPushButton *button = namedButton(owner, name, text);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void addLabelledRow(QGridLayout *grid, int row, int column, QLabel *label, QWidget *control)

@@ -1,6 +1,7 @@
 #include "builder/macros/macroeditframe.h"
 
 #include "builder/elements/devicesource.h"
+#include "builder/elements/formrows.h"
 #include "builder/macros/floatingpanel.h"
 #include "core/macros/macroencoder.h"
 #include "core/macros/macrofile.h"
@@ -36,14 +37,6 @@ namespace brevix {
 const QString MacroEditFrame::kCaption = QStringLiteral("Clock 宏 (100ms)");
 
 namespace {
-
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QFont rowFont(bool comment)
 {
@@ -189,7 +182,8 @@ void MacroEditFrame::buildInputPanel()
     m_rowText->setReadOnly(true);
     m_rowText->setMinimumWidth(300);
     grid->addWidget(m_rowText, 0, 0, 1, 3);
-    auto *command = button(QStringLiteral("CmdButton"), QStringLiteral("命令"), m_inputPanel);
+    auto *command =
+        namedPlainButton(m_inputPanel, QStringLiteral("CmdButton"), QStringLiteral("命令"));
     m_commandText = new QLineEdit(m_inputPanel);
     m_commandText->setObjectName(QStringLiteral("CmdText"));
     m_commandText->setReadOnly(true);
@@ -198,7 +192,7 @@ void MacroEditFrame::buildInputPanel()
     connect(command, &QPushButton::clicked, this, &MacroEditFrame::openCommandPanel);
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("A") + QString::number(i + 1);
-        m_operandButtons[i] = button(name + QStringLiteral("Button"), name, m_inputPanel);
+        m_operandButtons[i] = namedPlainButton(m_inputPanel, name + QStringLiteral("Button"), name);
         m_operandTexts[i] = new QLineEdit(m_inputPanel);
         m_operandTexts[i]->setObjectName(name + QStringLiteral("Text"));
         m_operandTexts[i]->setReadOnly(true);
@@ -218,12 +212,18 @@ void MacroEditFrame::buildInputPanel()
     m_inputPanel->body()->addLayout(grid);
 
     auto *buttons = new QHBoxLayout;
-    m_insert = button(QStringLiteral("InsertButton"), QStringLiteral("插入"), m_inputPanel);
-    m_update = button(QStringLiteral("UpdateButton"), QStringLiteral("更新"), m_inputPanel);
-    m_delete = button(QStringLiteral("DeleteButton"), QStringLiteral("删除"), m_inputPanel);
-    auto *previous = button(QStringLiteral("PriorButton"), QStringLiteral("往前"), m_inputPanel);
-    auto *next = button(QStringLiteral("NextButton"), QStringLiteral("往后"), m_inputPanel);
-    auto *close = button(QStringLiteral("CloseButton"), QStringLiteral("关闭"), m_inputPanel);
+    m_insert =
+        namedPlainButton(m_inputPanel, QStringLiteral("InsertButton"), QStringLiteral("插入"));
+    m_update =
+        namedPlainButton(m_inputPanel, QStringLiteral("UpdateButton"), QStringLiteral("更新"));
+    m_delete =
+        namedPlainButton(m_inputPanel, QStringLiteral("DeleteButton"), QStringLiteral("删除"));
+    auto *previous =
+        namedPlainButton(m_inputPanel, QStringLiteral("PriorButton"), QStringLiteral("往前"));
+    auto *next =
+        namedPlainButton(m_inputPanel, QStringLiteral("NextButton"), QStringLiteral("往后"));
+    auto *close =
+        namedPlainButton(m_inputPanel, QStringLiteral("CloseButton"), QStringLiteral("关闭"));
     for (QPushButton *b : {m_insert, m_update, m_delete, previous, next, close})
         buttons->addWidget(b);
     m_inputPanel->body()->addLayout(buttons);
@@ -270,8 +270,10 @@ void MacroEditFrame::buildCommandPanel()
     }
     m_commandPanel->body()->addLayout(row);
     auto *buttons = new QHBoxLayout;
-    auto *ok = button(QStringLiteral("CmdOk"), QStringLiteral("确定(&Y)"), m_commandPanel);
-    auto *cancel = button(QStringLiteral("CmdCancel"), QStringLiteral("取消(&N)"), m_commandPanel);
+    auto *ok =
+        namedPlainButton(m_commandPanel, QStringLiteral("CmdOk"), QStringLiteral("确定(&Y)"));
+    auto *cancel =
+        namedPlainButton(m_commandPanel, QStringLiteral("CmdCancel"), QStringLiteral("取消(&N)"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -307,9 +309,10 @@ void MacroEditFrame::buildOperandPanel()
     m_operandPanel->body()->addWidget(m_operandValue);
     m_operandPanel->body()->addWidget(m_operandHint);
     auto *buttons = new QHBoxLayout;
-    auto *ok = button(QStringLiteral("OperandOk"), QStringLiteral("确定(&Y)"), m_operandPanel);
-    auto *cancel =
-        button(QStringLiteral("OperandCancel"), QStringLiteral("取消(&N)"), m_operandPanel);
+    auto *ok =
+        namedPlainButton(m_operandPanel, QStringLiteral("OperandOk"), QStringLiteral("确定(&Y)"));
+    auto *cancel = namedPlainButton(m_operandPanel, QStringLiteral("OperandCancel"),
+                                    QStringLiteral("取消(&N)"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     m_operandPanel->body()->addLayout(buttons);
@@ -345,8 +348,9 @@ void MacroEditFrame::buildTextPanel()
     m_textValue->setMinimumWidth(320);
     m_textPanel->body()->addWidget(m_textValue);
     auto *buttons = new QHBoxLayout;
-    auto *ok = button(QStringLiteral("TextOk"), QStringLiteral("确定(&Y)"), m_textPanel);
-    auto *cancel = button(QStringLiteral("TextCancel"), QStringLiteral("取消(&N)"), m_textPanel);
+    auto *ok = namedPlainButton(m_textPanel, QStringLiteral("TextOk"), QStringLiteral("确定(&Y)"));
+    auto *cancel =
+        namedPlainButton(m_textPanel, QStringLiteral("TextCancel"), QStringLiteral("取消(&N)"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

@@ -3,6 +3,7 @@
 #include "builder/common/ownedwindow.h"
 #include "builder/editor/actionids.h"
 #include "builder/editor/mainframe.h"
+#include "builder/elements/formrows.h"
 #include "builder/pictures/bmpextenddialog.h"
 #include "core/imaging/picoratransforms.h"
 #include "core/model/datafolder.h"
@@ -34,14 +35,6 @@
 namespace brevix {
 
 namespace {
-
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 int colourValue(const QColor &c)
 {
@@ -197,15 +190,17 @@ void MetaFileFrame::buildWindow()
     };
     int index = 0;
     for (const auto &b : buttons) {
-        auto *pushButton = button(QString::fromLatin1(b.name), QString::fromUtf8(b.text), this);
+        auto *pushButton =
+            namedPlainButton(this, QString::fromLatin1(b.name), QString::fromUtf8(b.text));
         connect(pushButton, &QPushButton::clicked, this, b.run);
         commands->addWidget(pushButton, index / 4, index % 4);
         ++index;
     }
     right->addLayout(commands);
     auto *closing = new QHBoxLayout;
-    m_ok = button(QStringLiteral("OkButton"), QStringLiteral("确定(&Y)"), this);
-    auto *cancel = button(QStringLiteral("CancelButton"), QStringLiteral("取消(&N)"), this);
+    m_ok = namedPlainButton(this, QStringLiteral("OkButton"), QStringLiteral("确定(&Y)"));
+    auto *cancel =
+        namedPlainButton(this, QStringLiteral("CancelButton"), QStringLiteral("取消(&N)"));
     closing->addStretch();
     closing->addWidget(m_ok);
     closing->addWidget(cancel);

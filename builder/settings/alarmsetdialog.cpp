@@ -78,13 +78,10 @@ AlarmSetDialog::AlarmSetDialog(InterfaceLanguage &language, QWidget *parent)
     m_tabs->addTab(m_grid[0], QStringLiteral("语言一"));
     m_tabs->addTab(m_grid[1], QStringLiteral("语言二"));
 
-    auto *ok = new QPushButton(QStringLiteral("确认(&Y)"), this);
-    ok->setObjectName(QStringLiteral("BitBtnOk"));
+    auto *ok = namedButton(this, QStringLiteral("BitBtnOk"), QStringLiteral("确认(&Y)"));
     ok->setDefault(true);
-    auto *clear = new QPushButton(QStringLiteral("清空(&C)"), this);
-    clear->setObjectName(QStringLiteral("BitBtnClear"));
-    auto *cancel = new QPushButton(QStringLiteral("取消(&N)"), this);
-    cancel->setObjectName(QStringLiteral("BitBtnCancel"));
+    auto *clear = namedButton(this, QStringLiteral("BitBtnClear"), QStringLiteral("清空(&C)"));
+    auto *cancel = namedButton(this, QStringLiteral("BitBtnCancel"), QStringLiteral("取消(&N)"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

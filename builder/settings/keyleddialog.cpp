@@ -55,11 +55,9 @@ KeyLedDialog::KeyLedDialog(InterfaceLanguage &language, QWidget *parent)
                            m_keyLabel, m_key, this);
     auto *leds = pairGroup(QStringLiteral("指示灯 LED00-LED31 "), QStringLiteral("GroupBoxLed"),
                            m_ledLabel, m_led, this);
-    auto *ok = new QPushButton(QStringLiteral("确定(&Y)"), this);
-    ok->setObjectName(QStringLiteral("BitBtnOk"));
+    auto *ok = namedButton(this, QStringLiteral("BitBtnOk"), QStringLiteral("确定(&Y)"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("取消(&N)"), this);
-    cancel->setObjectName(QStringLiteral("BitBtnCancel"));
+    auto *cancel = namedButton(this, QStringLiteral("BitBtnCancel"), QStringLiteral("取消(&N)"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -70,13 +70,10 @@ SystemSetDialog::SystemSetDialog(InterfaceLanguage &language, QWidget *parent)
     m_tabs->addTab(buildCanRecipePage(), QStringLiteral("CAN与配方"));
     m_tabs->addTab(buildDefaultsPage(), QStringLiteral("编辑默认值"));
 
-    m_ok = new QPushButton(QStringLiteral("确认(&Y)"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtnOk"));
+    m_ok = namedButton(this, QStringLiteral("BitBtnOk"), QStringLiteral("确认(&Y)"));
     m_ok->setDefault(true);
-    m_apply = new QPushButton(QStringLiteral("应用(&A)"), this);
-    m_apply->setObjectName(QStringLiteral("BitBtnApply"));
-    m_cancel = new QPushButton(QStringLiteral("取消(&N)"), this);
-    m_cancel->setObjectName(QStringLiteral("BitBtnCancel"));
+    m_apply = namedButton(this, QStringLiteral("BitBtnApply"), QStringLiteral("应用(&A)"));
+    m_cancel = namedButton(this, QStringLiteral("BitBtnCancel"), QStringLiteral("取消(&N)"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
