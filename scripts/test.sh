@@ -6,8 +6,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/bootstrap.sh"
 
 export QT_QPA_PLATFORM=offscreen
-export BREVIX_WORKDIR=$(mktemp -d "${TMPDIR:-/tmp}/brevix work.XXXXXX")
-trap 'rm -rf "$BREVIX_WORKDIR"' EXIT
+# Each test program makes its own work folder, HOME and temporary folder inside this one, so no
+# test sees another's files and whatever a killed test leaves behind goes with the run.
+run_root=$(mktemp -d "${TMPDIR:-/tmp}/brevix tests.XXXXXX")
+trap 'rm -rf "$run_root"' EXIT
+export TMPDIR=$run_root
 
 echo "== build"
 BREVIX_BUILD_DIR=$top/build "$top/scripts/build.sh"

@@ -120,10 +120,18 @@ void MacroEditFrame::buildGrid()
         if (!m_inputPanel->isVisible())
             m_inputPanel->showAt(
                 QPoint(width() - m_inputPanel->sizeHint().width() - 20, height() / 2));
-        QTimer::singleShot(50, this, [this, row] {
-            if (m_row == row)
-                loadPanel();
-        });
+        m_rowLoad->setProperty("row", row);
+        m_rowLoad->start();
+    });
+    // The selected row reaches the panel 50 ms after the selection, unless the panel was loaded
+    // or edited in between: an edit begun in that time (or inside a box's event loop) stays.
+    m_rowLoad = new QTimer(this);
+    m_rowLoad->setObjectName(QStringLiteral("RowLoadTimer"));
+    m_rowLoad->setSingleShot(true);
+    m_rowLoad->setInterval(50);
+    connect(m_rowLoad, &QTimer::timeout, this, [this] {
+        if (m_row == m_rowLoad->property("row").toInt())
+            loadPanel();
     });
     connect(m_grid, &QTableWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_menu->popup(m_grid->viewport()->mapToGlobal(pos)); });
@@ -207,8 +215,14 @@ void MacroEditFrame::buildInputPanel()
     m_signed->setObjectName(QStringLiteral("SignedCheck"));
     grid->addWidget(m_doubleWord, 5, 1);
     grid->addWidget(m_signed, 5, 2);
-    connect(m_doubleWord, &QCheckBox::toggled, this, [this](bool on) { m_panel.doubleWord = on; });
-    connect(m_signed, &QCheckBox::toggled, this, [this](bool on) { m_panel.isSigned = on; });
+    connect(m_doubleWord, &QCheckBox::toggled, this, [this](bool on) {
+        m_rowLoad->stop();
+        m_panel.doubleWord = on;
+    });
+    connect(m_signed, &QCheckBox::toggled, this, [this](bool on) {
+        m_rowLoad->stop();
+        m_panel.isSigned = on;
+    });
     m_inputPanel->body()->addLayout(grid);
 
     auto *buttons = new QHBoxLayout;
@@ -471,6 +485,7 @@ void MacroEditFrame::hideEntryPanels()
 
 void MacroEditFrame::loadPanel()
 {
+    m_rowLoad->stop();
     m_panel = macroPanelFromRow(m_rows[m_row]);
     showPanelState();
 }
@@ -533,6 +548,7 @@ void MacroEditFrame::confirmCommandPanel()
 
 void MacroEditFrame::chooseCommand(int code)
 {
+    m_rowLoad->stop();
     if (code != m_panel.code) {
         m_panel.code = code;
         for (MacroOperand &operand : m_panel.operands)
@@ -586,6 +602,7 @@ void MacroEditFrame::confirmOperandPanel()
 
 bool MacroEditFrame::enterOperand(int operand, bool isRegister, const QString &text)
 {
+    m_rowLoad->stop();
     if (operand < 0 || operand > 2 || !macroOperandEnabled(m_panel.code, operand))
         return false;
     // A choice the operand does not accept moves to the other kind.
@@ -612,6 +629,7 @@ bool MacroEditFrame::enterOperand(int operand, bool isRegister, const QString &t
 
 void MacroEditFrame::enterText(const QString &text)
 {
+    m_rowLoad->stop();
     m_panel.text = text.left(kMacroCommentMax);
     m_operandTexts[m_panel.code == MacChr ? 1 : 0]->setText(m_panel.text);
 }

@@ -14,6 +14,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QTimer;
 
 namespace brevix {
 
@@ -131,6 +132,7 @@ private:
     int m_operandIndex = 0;
 
     QTableWidget *m_grid = nullptr;
+    QTimer *m_rowLoad = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;

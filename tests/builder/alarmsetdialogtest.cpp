@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class AlarmSetDialogTest : public QObject
 {
@@ -153,10 +154,9 @@ private slots:
         AlarmSetDialog dialog(language);
         dialog.setDatabasePath(folder.file(QStringLiteral("gone.Dat")));
         QVERIFY(!dialog.load(project).ok());
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store().ok());
-        QVERIFY(text.contains(QStringLiteral("gone.Dat")));
+        QVERIFY(box.shown().contains(QStringLiteral("gone.Dat")));
         QVERIFY(sameRecord(project.settings(), *before));
     }
 };

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTest>
+#include <optional>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class BarGraphDialogTest : public QObject
 {
@@ -92,12 +94,12 @@ private slots:
         dialog.indirectZeroBox()->setChecked(indirectZero);
         dialog.fullScaleBox()->setValue(10);
         dialog.zeroScaleBox()->setValue(20);
-        QString shown;
+        std::optional<ExpectMessageBox> refusal;
         if (!accepted)
-            closeNextMessageBox(&shown, nullptr);
+            refusal.emplace();
         QCOMPARE(dialog.store(), accepted);
         if (!accepted)
-            QCOMPARE(shown, QStringLiteral("满额度值必须 > 零额度值 ！"));
+            QCOMPARE(refusal->shown(), QStringLiteral("满额度值必须 > 零额度值 ！"));
         else
             QCOMPARE(project.record(1).LongB[2], 20);
     }

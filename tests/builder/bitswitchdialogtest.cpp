@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 namespace {
 
@@ -184,18 +185,17 @@ private slots:
         dialog.addressChooser()->deviceBox()->setCurrentIndex(4);
         const PageRecord before = project.record(1);
         dialog.tabs()->setCurrentIndex(1);
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store());
-        QVERIFY2(shown.contains(QStringLiteral("TT")), qPrintable(shown));
+        QVERIFY2(box.shown().contains(QStringLiteral("TT")), qPrintable(box.shown()));
         QCOMPARE(dialog.tabs()->currentIndex(), 0);
         QVERIFY(sameRecord(project.record(1), before));
 
         // A ninth device cannot even be written into the slot's three bits.
         dialog.addressChooser()->deviceBox()->setCurrentIndex(8);
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox second;
         QVERIFY(!dialog.store());
-        QVERIFY2(shown.contains(QStringLiteral("BB")), qPrintable(shown));
+        QVERIFY2(second.shown().contains(QStringLiteral("BB")), qPrintable(second.shown()));
         QVERIFY(sameRecord(project.record(1), before));
     }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class BuildCommandsTest : public QObject
 {
@@ -35,10 +36,9 @@ private:
     QString m_status;
     QString m_packageFolder;
     QString m_opened;
-    QStringList m_boxes;
-    QStringList m_titles;
     std::optional<bool> m_listShown;
-    QTimer m_boxCloser;
+    // Every message box is answered and remembered.
+    MessageBoxRecorder m_recorded;
 
     BuildCommandHooks hooks()
     {
@@ -88,20 +88,7 @@ private:
     void cleanupTestCase() { delete m_frame; }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("BREVIX_WORKDIR", m_work.path().toUtf8());
-        // Every message box is answered and remembered.
-        m_boxCloser.setInterval(5);
-        connect(&m_boxCloser, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                m_boxes << box->text();
-                m_titles << box->windowTitle();
-                box->accept();
-            }
-        });
-        m_boxCloser.start();
-    }
+    void initTestCase() { qputenv("BREVIX_WORKDIR", m_work.path().toUtf8()); }
 
     void init()
     {
@@ -115,8 +102,7 @@ private slots:
         m_started.clear();
         m_arguments = QStringList{QStringLiteral("not started")};
         m_status = QStringLiteral(" Ready");
-        m_boxes.clear();
-        m_titles.clear();
+        m_recorded.clear();
         m_listShown.reset();
         QFile::remove(kxPath());
         QFile::remove(m_work.file(QStringLiteral("SPI.bin")));
@@ -128,7 +114,7 @@ private slots:
     {
         m_neverSaved = true;
         QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::Unsaved);
-        QCOMPARE(m_boxes, QStringList{QStringLiteral(" Please save this new project ！")});
+        QCOMPARE(m_recorded.texts, QStringList{QStringLiteral(" Please save this new project ！")});
         QCOMPARE(m_saves, 1);
         QVERIFY(!QFile::exists(kxPath()));
     }
@@ -138,8 +124,8 @@ private slots:
         ProjectSettings(m_project.settings()).setInitialPage(7);
         QCOMPARE(runBuildCommand(BuildCommand::OfflineSimulation, hooks()),
                  PrologueOutcome::NoStartPage);
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes.first().startsWith(
+        QCOMPARE(m_recorded.texts.size(), 1);
+        QVERIFY(m_recorded.texts.first().startsWith(
             QStringLiteral("Your initial settings ( Master ) screen number: [7]")));
         QCOMPARE(m_parameterDialogs, 1);
         QVERIFY(m_started.isEmpty());
@@ -149,8 +135,8 @@ private slots:
     {
         placeLampOnLinkTwo();
         QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::CheckFailed);
-        QVERIFY(!m_boxes.isEmpty());
-        QVERIFY(m_boxes.last().startsWith(QStringLiteral("Find a total of")));
+        QVERIFY(!m_recorded.texts.isEmpty());
+        QVERIFY(m_recorded.texts.last().startsWith(QStringLiteral("Find a total of")));
         QVERIFY(m_frame->rowCount() >= 1);
         QVERIFY(!QFile::exists(kxPath()));
     }
@@ -158,7 +144,7 @@ private slots:
     void simulationBuildsAndStartsTheSimulator()
     {
         QCOMPARE(runBuildCommand(BuildCommand::OnlineSimulation, hooks()), PrologueOutcome::Built);
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(m_recorded.texts.isEmpty());
         QVERIFY(QFile::exists(kxPath()));
         QCOMPARE(m_started.size(), 1);
         QVERIFY(m_started.first().endsWith(QStringLiteral("pelvane")));
@@ -183,7 +169,7 @@ private slots:
         BuildCommandHooks h = hooks();
         h.updateProgramPath = program.fileName();
         QCOMPARE(runBuildCommand(BuildCommand::UpdatePackage, h), PrologueOutcome::Built);
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(m_recorded.texts.isEmpty());
         QVERIFY(QFile::exists(m_packageFolder + QStringLiteral("/vzupdate")));
         QFile kx(kxPath()), dat(m_packageFolder + QStringLiteral("/Dat.bin"));
         QVERIFY(kx.open(QIODevice::ReadOnly));
@@ -241,7 +227,7 @@ private slots:
         QCOMPARE(m_status, status);
         QCOMPARE(m_listShown, std::optional<bool>(shown));
         QCOMPARE(m_frame->rowCount(), int(check.rows.size()));
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(m_recorded.texts.isEmpty());
         QVERIFY(!QFile::exists(kxPath()));
     }
 
@@ -253,7 +239,7 @@ private slots:
         QCOMPARE(m_frame->rowCount(), 1);
         QVERIFY(m_frame->countLabel()->text().contains(QStringLiteral("1 Warning")));
         QVERIFY(QFile::exists(kxPath()));
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(m_recorded.texts.isEmpty());
     }
 
     void buildNotesAreShownNotDropped()
@@ -263,10 +249,10 @@ private slots:
         store.write("not a macro store");
         store.close();
         QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::Built);
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes.first().startsWith(
+        QCOMPARE(m_recorded.texts.size(), 1);
+        QVERIFY(m_recorded.texts.first().startsWith(
             QStringLiteral("The target file was built, but it leaves out:\n- The macro store")));
-        QVERIFY(m_boxes.first().contains(QStringLiteral("plant.M")));
+        QVERIFY(m_recorded.texts.first().contains(QStringLiteral("plant.M")));
         QVERIFY(QFile::exists(kxPath()));
     }
 
@@ -320,8 +306,9 @@ private slots:
             }
         }
         QCOMPARE(runBuildCommand(BuildCommand::Download, hooks()), PrologueOutcome::BuildFailed);
-        QCOMPARE(m_boxes, (QStringList{imageTooLargeMessage().en, compilerFailedMessage().en}));
-        QCOMPARE(m_titles, (QStringList{QStringLiteral("Build"), kBuilderTitle}));
+        QCOMPARE(m_recorded.texts,
+                 (QStringList{imageTooLargeMessage().en, compilerFailedMessage().en}));
+        QCOMPARE(m_recorded.titles, (QStringList{QStringLiteral("Build"), kBuilderTitle}));
         QVERIFY(!QFile::exists(kxPath()));
     }
 
@@ -335,8 +322,8 @@ private slots:
         qunsetenv("BREVIX_DATADIR");
         QVERIFY(check.rows.empty());
         QCOMPARE(m_project.settings().WordA[10], std::uint16_t(60000));
-        QCOMPARE(m_boxes.size(), 2);
-        for (const QString &box : m_boxes)
+        QCOMPARE(m_recorded.texts.size(), 2);
+        for (const QString &box : m_recorded.texts)
             QVERIFY2(box.contains(QStringLiteral("KXRes.Dat")), qPrintable(box));
         QVERIFY(!QFile::exists(kxPath()));
     }

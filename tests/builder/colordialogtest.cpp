@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class ColorDialogTest : public QObject
 {
@@ -20,7 +21,7 @@ private slots:
         MyColorDialog dialog;
         dialog.setColorValue(0x00123456);
         const int index = 8; // second row, first cell
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<MyColorDialog> shown1([&](MyColorDialog *) {
             QTest::mouseClick(dialog.grid(), Qt::LeftButton, {},
                               dialog.grid()->cellRect(index).center());
         });
@@ -32,10 +33,11 @@ private slots:
     {
         MyColorDialog dialog;
         dialog.setColorValue(0x00123456);
-        QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        ExpectDialog<MyColorDialog> shown2(
+            [&](MyColorDialog *) { QTest::keyClick(&dialog, Qt::Key_Escape); });
         QVERIFY(!dialog.pick(QPoint(10, 10)));
         QCOMPARE(dialog.colorValue(), 0x00123456);
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<MyColorDialog> shown3([&](MyColorDialog *) {
             dialog.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
         });
         QVERIFY(!dialog.pick(QPoint(10, 10)));
@@ -51,7 +53,7 @@ private slots:
             offered = c;
             return false;
         });
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<MyColorDialog> shown4([&](MyColorDialog *) {
             dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
         });
         QVERIFY(dialog.pick(QPoint(10, 10)));
@@ -66,7 +68,7 @@ private slots:
             c = QColor(255, 0, 0);
             return true;
         });
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<MyColorDialog> shown5([&](MyColorDialog *) {
             dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
         });
         QVERIFY(dialog.pick(QPoint(10, 10)));
@@ -81,9 +83,9 @@ private slots:
         window.show();
         swatch->setColorValue(0x00ABCDEF);
         QPoint openedAt;
-        onNextModal([&](QWidget *w) {
-            openedAt = w->pos();
-            QTest::keyClick(w, Qt::Key_Escape);
+        ExpectDialog<MyColorDialog> colors([&](MyColorDialog *dialog) {
+            openedAt = dialog->pos();
+            QTest::keyClick(dialog, Qt::Key_Escape);
         });
         swatch->pickColor();
         QCOMPARE(swatch->colorValue(), 0x00ABCDEF);

@@ -2,44 +2,9 @@
 
 #include "core/model/project.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
+#include "tests/support/modalexpect.h"
+
 #include <cstring>
-#include <functional>
-
-// Runs action on the next modal window that opens (a message box or a nested dialog), from
-// inside its event loop.
-inline void onNextModal(std::function<void(QWidget *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget *w = QApplication::activeModalWidget(); w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
-
-// Closes the next message box and hands back its text.
-inline void closeNextMessageBox(QString *text, QWidget *notThis)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, text, notThis] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box != notThis && box->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            *text = box->text();
-            box->accept();
-        }
-    });
-    timer->start();
-}
 
 inline bool sameRecord(const brevix::PageRecord &a, const brevix::PageRecord &b)
 {

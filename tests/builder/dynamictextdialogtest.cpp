@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class DynamicTextDialogTest : public QObject
 {
@@ -121,17 +122,16 @@ private slots:
         DynamicTextDialog dialog(language);
         dialog.load(project, 1, 135);
         dialog.grid(2)->item(2, StateGrid::kValueColumn)->setText(QStringLiteral("1"));
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store());
-        QCOMPARE(shown, QStringLiteral("语言二数值栏，有2个数值重复 ！\n看看ID:1  ID:2"));
+        QCOMPARE(box.shown(), QStringLiteral("语言二数值栏，有2个数值重复 ！\n看看ID:1  ID:2"));
         QVERIFY(sameRecord(project.record(1), before));
 
         language.set(Language::English);
         dialog.grid(1)->item(0, StateGrid::kValueColumn)->setText(QStringLiteral("10"));
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox second;
         QVERIFY(!dialog.store());
-        QCOMPARE(shown,
+        QCOMPARE(second.shown(),
                  QStringLiteral(
                      "Language 1 numeric Bar, there are 2 numerical repetition!\nLook ID:0  ID:2"));
     }
@@ -204,7 +204,7 @@ private slots:
         fillStates(project, 135, 3);
         const PageRecord before = project.record(1);
         DynamicTextDialog dialog(language);
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<DynamicTextDialog> cancelled([&](DynamicTextDialog *) {
             dialog.backSwatch()->setColorValue(0x00FF00FF);
             dialog.stateCountBox()->setValue(6);
             dialog.cancelButton()->click();

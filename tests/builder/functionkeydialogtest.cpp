@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class FunctionKeyDialogTest : public QObject
 {
@@ -189,18 +190,14 @@ private slots:
         ElementDialogs dialogs;
         addElementDialogs(dialogs, language);
         QVERIFY(dialogs.has(8));
-        onNextModal([](QWidget *w) {
-            auto *dialog = qobject_cast<FunctionKeyDialog *>(w);
-            QVERIFY(dialog);
+        ExpectDialog<FunctionKeyDialog> cancelled([](FunctionKeyDialog *dialog) {
             dialog->languageOneEdit()->setText(QStringLiteral("changed"));
             dialog->builtInButton()->click();
             dialog->cancelButton()->click();
         });
         QVERIFY(!dialogs.open(&owner, project, 1, kSlot));
         QVERIFY(sameRecord(project.record(1), before));
-        onNextModal([](QWidget *w) {
-            auto *dialog = qobject_cast<FunctionKeyDialog *>(w);
-            QVERIFY(dialog);
+        ExpectDialog<FunctionKeyDialog> confirmed([](FunctionKeyDialog *dialog) {
             dialog->targetList()->setCurrentIndex(1);
             dialog->okButton()->click();
         });

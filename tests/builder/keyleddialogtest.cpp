@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class KeyLedDialogTest : public QObject
 {
@@ -87,10 +88,9 @@ private slots:
         KeyLedDialog dialog(language);
         dialog.setDatabasePath(folder.file(QStringLiteral("gone.Dat")));
         QVERIFY(!dialog.load(project).ok());
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store().ok());
-        QVERIFY(text.contains(QStringLiteral("gone.Dat")));
+        QVERIFY(box.shown().contains(QStringLiteral("gone.Dat")));
         QVERIFY(sameRecord(project.settings(), *before));
     }
 };

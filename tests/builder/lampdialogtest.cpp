@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 namespace {
 
@@ -150,15 +151,14 @@ private slots:
         // The lamp record has two bits for the device: the fifth one is out of reach.
         dialog.addressChooser()->deviceBox()->setCurrentIndex(4);
         const PageRecord before = project.record(1);
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store());
-        QVERIFY2(shown.contains(QStringLiteral("LL")), qPrintable(shown));
+        QVERIFY2(box.shown().contains(QStringLiteral("LL")), qPrintable(box.shown()));
         QVERIFY(sameRecord(project.record(1), before));
         language.set(Language::English);
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox second;
         QVERIFY(!dialog.store());
-        QVERIFY2(shown.contains(QStringLiteral("LL")), qPrintable(shown));
+        QVERIFY2(second.shown().contains(QStringLiteral("LL")), qPrintable(second.shown()));
     }
 
     // Without a device list nothing may replace the stored address with device 0, register 0.
@@ -170,12 +170,11 @@ private slots:
         const PageRecord before = project.record(1);
         LampDialog dialog(language);
         dialog.load(project, 1, kSlot);
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         const bool stored = dialog.store();
         useDevices();
         QVERIFY(!stored);
-        QVERIFY(!shown.isEmpty());
+        QVERIFY(!box.shown().isEmpty());
         QVERIFY(sameRecord(project.record(1), before));
     }
 };

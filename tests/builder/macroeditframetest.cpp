@@ -11,11 +11,14 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 namespace {
 
@@ -145,19 +148,49 @@ private slots:
     {
         frame->selectRow(0);
         frame->chooseCommand(MacAdd);
-        QString text;
-        closeNextMessageBox(&text, nullptr);
-        QVERIFY(!frame->enterOperand(0, true, QStringLiteral("-1")));
-        QCOMPARE(text, QStringLiteral("D  记忆体范围: 0 ~ 9999 ！"));
+        {
+            ExpectMessageBox box;
+            QVERIFY(!frame->enterOperand(0, true, QStringLiteral("-1")));
+            QCOMPARE(box.shown(), QStringLiteral("D  记忆体范围: 0 ~ 9999 ！"));
+        }
         frame->chooseCommand(MacMov);
-        closeNextMessageBox(&text, nullptr);
-        QVERIFY(!frame->enterOperand(1, false, QStringLiteral("70000")));
-        QCOMPARE(text, QStringLiteral("K 常数范围: 0 ~ 65535 ！"));
+        {
+            ExpectMessageBox box;
+            QVERIFY(!frame->enterOperand(1, false, QStringLiteral("70000")));
+            QCOMPARE(box.shown(), QStringLiteral("K 常数范围: 0 ~ 65535 ！"));
+        }
         // Updating with an undefined operand names it and leaves the row empty.
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!frame->updateRow());
-        QCOMPARE(text, QStringLiteral("A1 未定义 ！"));
+        QCOMPARE(box.shown(), QStringLiteral("A1 未定义 ！"));
         QVERIFY(frame->rows()[0].isEmpty());
+    }
+
+    // A row chosen in the grid reaches the panel 50 ms later. An edit made before then (or
+    // while a box about a refused operand is open, whose event loop lets that timer run) must
+    // not be replaced by the row's old contents.
+    void anEditBeforeTheDelayedRowLoadStays()
+    {
+        write(3, MacEnd, {});
+        auto *rowLoad = frame->findChild<QTimer *>(QStringLiteral("RowLoadTimer"));
+        QVERIFY(rowLoad);
+        QSignalSpy loadDue(rowLoad, &QTimer::timeout);
+        frame->grid()->setCurrentCell(2, 1);
+        frame->chooseCommand(MacAdd);
+        QVERIFY(frame->enterOperand(0, true, QStringLiteral("10")));
+        QVERIFY(frame->enterOperand(1, true, QStringLiteral("10")));
+        QVERIFY(frame->enterOperand(2, false, QStringLiteral("1")));
+        if (rowLoad->isActive())
+            QVERIFY(loadDue.wait());
+        QVERIFY(frame->updateRow());
+        QCOMPARE(rowText(*frame, 2), QStringLiteral("D10 = D10 + 1"));
+
+        // Without an edit the chosen row does arrive in the panel after the delay.
+        frame->grid()->setCurrentCell(3, 1);
+        QVERIFY(rowLoad->isActive());
+        QVERIFY(loadDue.wait());
+        QVERIFY(frame->updateRow());
+        QCOMPARE(rowText(*frame, 3), QStringLiteral("END"));
     }
 
     void undoReachesFiveStatesBackAndRedoReturns()
@@ -215,10 +248,9 @@ private slots:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write(QByteArray(132, 'x'));
         other.close();
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!frame->importFrom(other.fileName()));
-        QVERIFY(text.contains(QStringLiteral("文件版本错误")));
+        QVERIFY2(box.text().contains(QStringLiteral("文件版本错误")), qPrintable(box.shown()));
         QVERIFY(sameRows(frame->rows(), written));
     }
 
@@ -241,10 +273,9 @@ private slots:
     void saveRefusesAnUndefinedLabel()
     {
         write(2, MacGoto, {{false, QStringLiteral("5")}});
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!frame->ADOSaveFile());
-        QCOMPARE(text, QStringLiteral("L# 3, LABEL 5 未定义！"));
+        QCOMPARE(box.shown(), QStringLiteral("L# 3, LABEL 5 未定义！"));
         QVERIFY(frame->modified());
         MacroRows stored;
         QVERIFY(MacroStore(projectPath()).readRows(stored).ok());

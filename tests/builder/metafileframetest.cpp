@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 namespace {
 
@@ -146,10 +147,9 @@ private slots:
     {
         frame->selectPicture(0);
         waitForPreview();
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!frame->deletePicture());
-        QCOMPARE(text, QStringLiteral("0 是系统保留库 ！"));
+        QCOMPARE(box.shown(), QStringLiteral("0 是系统保留库 ！"));
         QVERIFY(store->picture(0));
     }
 
@@ -237,10 +237,9 @@ private slots:
         const int id = frame->selectedPicture();
         QVERIFY(frame->renamePicture(QStringLiteral("启动按钮")));
         QCOMPARE(store->picture(id)->Note, QStringLiteral("启动按钮"));
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!frame->renamePicture(QStringLiteral(" ")));
-        QCOMPARE(text, QStringLiteral("图片名称不能为空 ！"));
+        QCOMPARE(box.shown(), QStringLiteral("图片名称不能为空 ！"));
     }
 
     void largePhotoLoadsInTheBackground()
@@ -260,15 +259,13 @@ private slots:
         QVERIFY(frame->addPicture(picture(QStringLiteral("a.bmp"), quadrants(4, 4)), false));
         const int id = frame->selectedPicture();
         QWidget owner;
-        onNextModal([](QWidget *w) {
-            if (auto *shown = qobject_cast<MetaFileFrame *>(w))
-                shown->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+        ExpectDialog<MetaFileFrame> chosen([](MetaFileFrame *shown) {
+            shown->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
         });
         QCOMPARE(MetaFileFrame::choosePicture(&owner, *store, language, id),
                  std::optional<int>(id));
-        onNextModal([](QWidget *w) {
-            if (auto *shown = qobject_cast<MetaFileFrame *>(w))
-                shown->findChild<QPushButton *>(QStringLiteral("CancelButton"))->click();
+        ExpectDialog<MetaFileFrame> cancelled([](MetaFileFrame *shown) {
+            shown->findChild<QPushButton *>(QStringLiteral("CancelButton"))->click();
         });
         QCOMPARE(MetaFileFrame::choosePicture(&owner, *store, language, id), std::nullopt);
     }

@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class PageAttributesDialogTest : public QObject
 {
@@ -144,7 +145,7 @@ private slots:
         auto p = project();
         const PageRecord before = p->record(5);
         PageAttributesDialog dialog(language);
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<PageAttributesDialog> cancelled([&](PageAttributesDialog *) {
             dialog.nameEdit()->setText(QStringLiteral("Renamed"));
             dialog.numberBox()->setValue(9);
             chooseRow(dialog, 2);
@@ -167,11 +168,12 @@ private slots:
         PageAttributesDialog dialog(language);
         QString message;
         bool stayedOpen = false;
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<PageAttributesDialog> refused([&](PageAttributesDialog *) {
             dialog.nameEdit()->setText(QStringLiteral("Renamed"));
             dialog.numberBox()->setValue(7);
-            closeNextMessageBox(&message, &dialog);
+            ExpectMessageBox box;
             dialog.okButton()->click();
+            message = box.shown();
             stayedOpen = dialog.isVisible();
             QCOMPARE(dialog.numberBox()->value(), 5);
             dialog.cancelButton()->click();
@@ -183,10 +185,11 @@ private slots:
         QVERIFY(sameRecord(p->record(7), seven));
 
         language.set(Language::English);
-        QTimer::singleShot(0, &dialog, [&] {
+        ExpectDialog<PageAttributesDialog> refusedAgain([&](PageAttributesDialog *) {
             dialog.numberBox()->setValue(1);
-            closeNextMessageBox(&message, &dialog);
+            ExpectMessageBox box;
             dialog.okButton()->click();
+            message = box.shown();
             dialog.cancelButton()->click();
         });
         QVERIFY(!dialog.edit(*p, 5));
@@ -200,9 +203,7 @@ private slots:
         ElementDialogs dialogs;
         addElementDialogs(dialogs, language);
         QVERIFY(dialogs.hasPageAttributes());
-        onNextModal([](QWidget *w) {
-            auto *dialog = qobject_cast<PageAttributesDialog *>(w);
-            QVERIFY(dialog);
+        ExpectDialog<PageAttributesDialog> renumbered([](PageAttributesDialog *dialog) {
             dialog->numberBox()->setValue(9);
             dialog->colorSwatch()->setColorValue(0x00FF00);
             dialog->okButton()->click();

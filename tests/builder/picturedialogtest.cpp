@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class PictureDialogTest : public QObject
 {
@@ -84,14 +85,13 @@ private slots:
         PictureDialog dialog(language);
         dialog.load(project, 1, 2);
         QString size;
-        onNextModal([&size](QWidget *w) {
-            auto *dialog = static_cast<QDialog *>(w);
+        ExpectAnyDialog chooser([&size](QDialog *w) {
             auto *list = w->findChild<QListWidget *>(QStringLiteral("PictureList"));
             for (int row = 0; list && row < list->count(); ++row)
                 if (list->item(row)->data(Qt::UserRole).toInt() == 7)
                     list->setCurrentRow(row);
             size = w->findChild<QLabel *>(QStringLiteral("PictureSize"))->text();
-            dialog->accept();
+            w->accept();
         });
         dialog.choosePictureClicked();
         QCOMPARE(size, QStringLiteral("100 × 40"));
@@ -109,7 +109,7 @@ private slots:
         placePicture(project, 2);
         PictureDialog dialog(language);
         dialog.load(project, 1, 2);
-        onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        ExpectAnyDialog chooser([](QDialog *w) { w->reject(); });
         dialog.choosePictureClicked();
         QCOMPARE(dialog.pictureNumber(), 3);
         QCOMPARE(dialog.widthBox()->value(), 16);

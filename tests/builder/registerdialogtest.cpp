@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 namespace {
 
@@ -275,16 +276,16 @@ private slots:
         const PageRecord before = project.record(1);
         RegisterDialog dialog(language);
         dialog.load(project, 1, kSlot);
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store());
-        QCOMPARE(shown, QStringLiteral("直接上限K值必须 > 直接下限K值 ！"));
+        QCOMPARE(box.shown(), QStringLiteral("直接上限K值必须 > 直接下限K值 ！"));
         QVERIFY(sameRecord(project.record(1), before));
 
         language.set(Language::English);
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox second;
         QVERIFY(!dialog.store());
-        QCOMPARE(shown, QStringLiteral("The direct limit K value must be > direct limit K value!"));
+        QCOMPARE(second.shown(),
+                 QStringLiteral("The direct limit K value must be > direct limit K value!"));
 
         // An indirect upper limit names a register; its number is not compared.
         dialog.indirectUpperButton()->click();
@@ -305,17 +306,16 @@ private slots:
         // The record's device bits share their top bit with the password: two devices fit.
         dialog.deviceChooser()->deviceBox()->setCurrentIndex(3);
         const PageRecord before = project.record(1);
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store());
-        QVERIFY2(shown.contains(QStringLiteral("RR")), qPrintable(shown));
+        QVERIFY2(box.shown().contains(QStringLiteral("RR")), qPrintable(box.shown()));
         QVERIFY(sameRecord(project.record(1), before));
 
         dialog.deviceChooser()->deviceBox()->setCurrentIndex(4);
         language.set(Language::English);
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox second;
         QVERIFY(!dialog.store());
-        QVERIFY2(shown.contains(QStringLiteral("WW")), qPrintable(shown));
+        QVERIFY2(second.shown().contains(QStringLiteral("WW")), qPrintable(second.shown()));
         QVERIFY(sameRecord(project.record(1), before));
     }
 
@@ -330,10 +330,9 @@ private slots:
         const PageRecord before = project.record(1);
         RegisterDialog dialog(language);
         dialog.load(project, 1, kSlot);
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store());
-        QVERIFY2(shown.contains(QStringLiteral("8192")), qPrintable(shown));
+        QVERIFY2(box.shown().contains(QStringLiteral("8192")), qPrintable(box.shown()));
         QVERIFY(sameRecord(project.record(1), before));
         dialog.keyRegisterBox()->setValue(8191);
         QVERIFY(dialog.store());

@@ -15,8 +15,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class SystemSetDialogTest : public QObject
 {
@@ -91,10 +93,9 @@ private slots:
         dialog.portBox(0)->setCurrentIndex(1);
         dialog.portBox(1)->setCurrentIndex(1);
         dialog.stationEdit(0)->setText(QStringLiteral("5"));
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store().ok());
-        QCOMPARE(text,
+        QCOMPARE(box.shown(),
                  QStringLiteral("不正确的通讯端口设定 ！\nLink1 与 Link2 设置通信端口相同 ！"));
         QCOMPARE(dialog.tabs()->currentIndex(), 0);
         QVERIFY(sameRecord(project.settings(), *before));
@@ -143,12 +144,12 @@ private slots:
         for (int link = 0; link < 2; ++link) {
             QLineEdit *edit = station ? dialog.stationEdit(link) : dialog.timeoutEdit(link);
             edit->setText(typed);
-            QString text;
+            std::optional<ExpectMessageBox> refusal;
             if (!message.isEmpty())
-                closeNextMessageBox(&text, nullptr);
+                refusal.emplace();
             station ? dialog.checkStation(link) : dialog.checkTimeout(link);
             QCOMPARE(edit->text(), shown);
-            QCOMPARE(text, message);
+            QCOMPARE(refusal ? refusal->shown() : QString(), message);
         }
         QVERIFY(dialog.store().ok());
         ProjectSettings s(project.settings());
@@ -241,10 +242,9 @@ private slots:
         const Result loaded = dialog.load(project);
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.message().zh.contains(missing));
-        QString text;
-        closeNextMessageBox(&text, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store().ok());
-        QVERIFY(text.contains(missing));
+        QVERIFY(box.shown().contains(missing));
         QVERIFY(sameRecord(project.settings(), *before));
     }
 };

@@ -3,6 +3,7 @@
 #include "builder/editor/elementdialogs.h"
 #include "builder/elements/colorswatch.h"
 #include "builder/elements/stylecombos.h"
+#include "builder/pictures/colordialog.h"
 #include "builder/pictures/colorgrid.h"
 #include "core/text/interfacelanguage.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class TextDialogTest : public QObject
 {
@@ -125,8 +127,8 @@ private slots:
         fillText(project);
         const PageRecord before = project.record(1);
         TextDialog dialog(language);
-        QTimer::singleShot(0, &dialog, [&] {
-            onNextModal([](QWidget *colors) {
+        ExpectDialog<TextDialog> cancelled([&](TextDialog *) {
+            ExpectDialog<MyColorDialog> colors([](MyColorDialog *colors) {
                 auto *grid = colors->findChild<ColorGrid *>();
                 QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(0).center());
             });
@@ -147,9 +149,7 @@ private slots:
         ElementDialogs dialogs;
         addElementDialogs(dialogs, language);
         QVERIFY(dialogs.has(1));
-        onNextModal([](QWidget *w) {
-            auto *dialog = qobject_cast<TextDialog *>(w);
-            QVERIFY(dialog);
+        ExpectDialog<TextDialog> confirmed([](TextDialog *dialog) {
             dialog->foreSwatch()->setColorValue(0x0000FF00);
             dialog->okButton()->click();
         });

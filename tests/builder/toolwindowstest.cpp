@@ -13,7 +13,7 @@
 #include "core/editing/geometry.h"
 #include "core/model/elementkind.h"
 #include "core/tools/usagepicture.h"
-#include "tests/gui/guitesthelpers.h"
+#include "tests/support/modalexpect.h"
 #include "tests/support/tempfolder.h"
 
 #include <QCheckBox>
@@ -30,6 +30,7 @@
 #include <memory>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 namespace {
 
@@ -210,12 +211,9 @@ private slots:
             menu->hide();
         search->trigger();
         QVERIFY(window<LookupFrame>()->isVisible());
-        ModalAnswer answer([](QDialog *d) {
-            QVERIFY(qobject_cast<BatchModifyDialog *>(d));
-            d->reject();
-        });
+        ExpectDialog<BatchModifyDialog> answer([](BatchModifyDialog *d) { d->reject(); });
         batch->trigger();
-        QCOMPARE(answer.answered, 1);
+        QVERIFY(answer.handled());
     }
 
     void multipleCopyStepsOctalAddressesFromThePageEditor()
@@ -225,16 +223,14 @@ private slots:
         editor->OrganRepaint(0);
         editor->selectSlot(0);
         QVERIFY(frame->action(ActionId::EditMultipleCopy)->isEnabled());
-        ModalAnswer answer([](QDialog *d) {
-            auto *dialog = qobject_cast<MultipleCopyDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<MultipleCopyDialog> answer([](MultipleCopyDialog *dialog) {
             dialog->columnsBox()->setValue(3);
             dialog->rowsBox()->setValue(2);
             QVERIFY(dialog->useBox()->isChecked());
             QVERIFY(dialog->confirm());
         });
         frame->action(ActionId::EditMultipleCopy)->trigger();
-        QCOMPARE(answer.answered, 1);
+        QVERIFY(answer.handled());
         const PageRecord &r = project().record(1);
         const struct
         {
@@ -261,21 +257,19 @@ private slots:
         StructureP *editor = frame->openPageEditor(1);
         editor->PageRefresh();
         editor->selectSlot(197);
-        ModalAnswer answer([](QDialog *d) {
-            auto *dialog = qobject_cast<MultipleCopyDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<MultipleCopyDialog> answer([](MultipleCopyDialog *dialog) {
             dialog->columnsBox()->setValue(4);
             dialog->rowsBox()->setValue(1);
-            ModalAnswer warning(QMessageBox::Ok);
+            ExpectMessageBox warning(QMessageBox::Ok);
             QVERIFY(!dialog->confirm());
-            QCOMPARE(warning.answered, 1);
-            QVERIFY(warning.text.startsWith(Project::pageFullWarning().zh));
-            QVERIFY(warning.text.contains(QStringLiteral("需要 3 个空位, 此画面只有 2 个")));
+            QVERIFY(warning.handled());
+            QVERIFY(warning.text().startsWith(Project::pageFullWarning().zh));
+            QVERIFY(warning.text().contains(QStringLiteral("需要 3 个空位, 此画面只有 2 个")));
             QVERIFY(dialog->isVisible());
             dialog->reject();
         });
         frame->action(ActionId::EditMultipleCopy)->trigger();
-        QCOMPARE(answer.answered, 1);
+        QVERIFY(answer.handled());
         QCOMPARE(int(project().record(1).Kind[198]), 0);
         QCOMPARE(int(project().record(1).Kind[199]), 0);
     }
@@ -290,10 +284,8 @@ private slots:
         put(2, 1, ElementKind::DynamicText, {10, 50, 60, 20});
         project().record(2).WordC[1] = 0x1111;
         frame->openPageEditor(2);
-        std::unique_ptr<ModalAnswer> yes;
-        ModalAnswer answer([&yes](QDialog *d) {
-            auto *dialog = qobject_cast<BatchModifyDialog *>(d);
-            QVERIFY(dialog);
+        QString question;
+        ExpectDialog<BatchModifyDialog> answer([&question](BatchModifyDialog *dialog) {
             QVERIFY(dialog->targetButton(BatchTarget::Pages)->isChecked());
             dialog->targetButton(BatchTarget::Text)->click();
             QVERIFY(!dialog->attributeRow(BatchAttribute::Border)->isVisibleTo(dialog));
@@ -303,15 +295,14 @@ private slots:
             dialog->firstPageBox()->setValue(2);
             dialog->lastPageBox()->setValue(3);
             // The question before the change is answered Yes.
-            yes = std::make_unique<ModalAnswer>(QMessageBox::Yes);
+            ExpectMessageBox yes(QMessageBox::Yes);
             QVERIFY(dialog->execute());
+            question = yes.shown();
         });
         frame->action(ActionId::AppBatchModify)->trigger();
-        QCOMPARE(answer.answered, 1);
-        QVERIFY(yes);
-        QCOMPARE(yes->answered, 1);
-        QVERIFY(yes->text.contains(QStringLiteral("【文本】")));
-        QVERIFY(yes->text.contains(QStringLiteral("【字体:】")));
+        QVERIFY(answer.handled());
+        QVERIFY2(question.contains(QStringLiteral("【文本】")), qPrintable(question));
+        QVERIFY(question.contains(QStringLiteral("【字体:】")));
         // Font 2 on pages 2 and 3 only; alignment, colours and the dynamic text as they were.
         QCOMPARE(int(project().record(1).WordC[0]), 0x0010);
         QCOMPARE(int(project().record(2).WordC[0]), 0x0210);
@@ -326,21 +317,19 @@ private slots:
     void batchModifyRefusesAnEndBeforeTheStart()
     {
         put(2, 0, ElementKind::Text, {10, 10, 60, 20});
-        ModalAnswer answer([](QDialog *d) {
-            auto *dialog = qobject_cast<BatchModifyDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<BatchModifyDialog> answer([](BatchModifyDialog *dialog) {
             dialog->useBox(BatchAttribute::Back)->setChecked(true);
             dialog->firstPageBox()->setValue(9);
             dialog->lastPageBox()->setValue(3);
-            ModalAnswer warning(QMessageBox::Ok);
+            ExpectMessageBox warning(QMessageBox::Ok);
             QVERIFY(!dialog->execute());
-            QCOMPARE(warning.answered, 1);
-            QVERIFY(warning.text.contains(QStringLiteral("结束画面号必须大于开始画面号")));
+            QVERIFY(warning.handled());
+            QVERIFY(warning.text().contains(QStringLiteral("结束画面号必须大于开始画面号")));
             dialog->reject();
         });
         const QByteArray before = project().record(2).PageStrings[BackColorText].bytes();
         frame->action(ActionId::AppBatchModify)->trigger();
-        QCOMPARE(answer.answered, 1);
+        QVERIFY(answer.handled());
         QCOMPARE(project().record(2).PageStrings[BackColorText].bytes(), before);
     }
 
@@ -352,9 +341,7 @@ private slots:
         put(1, 4, ElementKind::Lamp, {80, 40, 20, 20});
         frame->openPageEditor(1);
         const QString path = temp->file(QStringLiteral("stats.bmp"));
-        ModalAnswer answer([&](QDialog *d) {
-            auto *stats = qobject_cast<StatisticsFrame *>(d);
-            QVERIFY(stats);
+        ExpectDialog<StatisticsFrame> answer([&](StatisticsFrame *stats) {
             const QStringList names = stats->namesText().split('\n');
             const QStringList counts = stats->countsText().split('\n');
             QCOMPARE(counts.at(names.indexOf(elementTypeName(1).zh)), QStringLiteral("3"));
@@ -365,7 +352,7 @@ private slots:
             stats->accept();
         });
         frame->action(ActionId::ToolsStatistics)->trigger();
-        QCOMPARE(answer.answered, 1);
+        QVERIFY(answer.handled());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
@@ -374,10 +361,10 @@ private slots:
 
         // Saving again over the file asks first; No leaves it as it was.
         auto *stats = window<StatisticsFrame>();
-        ModalAnswer no(QMessageBox::No);
+        ExpectMessageBox no(QMessageBox::No);
         QCOMPARE(stats->savePicture(path), QString());
-        QCOMPARE(no.answered, 1);
-        QVERIFY(no.text.contains(path));
+        QVERIFY(no.handled());
+        QVERIFY2(no.text().contains(path), qPrintable(no.shown()));
         QFile again(path);
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(again.readAll(), bytes);
@@ -388,9 +375,7 @@ private slots:
         put(1, 0, ElementKind::Lamp, {20, 30, 20, 20}, 3, 0x80);     // W3.0 on link 2
         put(1, 1, ElementKind::Register, {20, 100, 40, 20}, 100, 0); // D100 on link 1
         frame->openPageEditor(1);
-        ModalAnswer answer([&](QDialog *d) {
-            auto *preview = qobject_cast<UsagePreview *>(d);
-            QVERIFY(preview);
+        ExpectDialog<UsagePreview> answer([&](UsagePreview *preview) {
             const QImage &picture = preview->picture();
             QCOMPARE(picture.size(), project().pageSize(1));
             QCOMPARE(QColor(picture.pixel(21, 31)), usageLinkColour(1));
@@ -401,7 +386,7 @@ private slots:
         });
         const bool modified = session->modified();
         frame->action(ActionId::ViewUsagePreview)->trigger();
-        QCOMPARE(answer.answered, 1);
+        QVERIFY(answer.handled());
         QCOMPARE(session->modified(), modified);
     }
 };

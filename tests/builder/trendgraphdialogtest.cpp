@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class TrendGraphDialogTest : public QObject
 {
@@ -95,10 +96,9 @@ private slots:
         dialog.fullScaleBox()->setValue(500);
         dialog.widthBox()->setValue(77);
         const PageRecord before = project.record(1);
-        QString shown;
-        closeNextMessageBox(&shown, nullptr);
+        ExpectMessageBox box;
         QVERIFY(!dialog.store());
-        QCOMPARE(shown, message);
+        QCOMPARE(box.shown(), message);
         QVERIFY(sameRecord(project.record(1), before));
     }
 

@@ -16,22 +16,31 @@ using namespace brevix;
 
 namespace {
 
-// The overtime rule counts ticks; the tests shorten the tick and the reset pulse, not the count.
-UpgradeTiming quickTiming()
+// The tests shorten the reset pulse and the pause at the end. An upgrade that must succeed
+// keeps the real overtime tick, so a busy machine that starves the emulator for a moment does
+// not end it; only the tests that wait for the overtime shorten the tick (not the count).
+UpgradeTiming patientTiming()
 {
     UpgradeTiming timing;
-    timing.overtimeTickMs = 40;
     timing.resetPulseMs = 10;
     timing.finishPauseMs = 5;
     return timing;
 }
 
+UpgradeTiming quickOvertime()
+{
+    UpgradeTiming timing = patientTiming();
+    timing.overtimeTickMs = 40;
+    return timing;
+}
+
 struct Upgrade
 {
-    explicit Upgrade(const QString &port, FirmwareVariant variant = FirmwareVariant::Clock72M)
+    explicit Upgrade(const QString &port, FirmwareVariant variant = FirmwareVariant::Clock72M,
+                     const UpgradeTiming &timing = patientTiming())
     {
         upgrade.setPort(port);
-        upgrade.setTiming(quickTiming());
+        upgrade.setTiming(timing);
         upgrade.setImageLoader([variant] { return loadFirmwareImage(variant); });
         QObject::connect(&upgrade, &FirmwareUpgrade::statusChanged,
                          [this](const Message &m) { statuses << m.zh; });
@@ -131,7 +140,7 @@ TEST(UpgradeE2E, NoPanelFailsThreeTimes)
 {
     panelemu::PtyLine line; // nobody answers on it
     ASSERT_TRUE(line.open(nullptr));
-    Upgrade u(QString::fromStdString(line.hostPath()));
+    Upgrade u(QString::fromStdString(line.hostPath()), FirmwareVariant::Clock72M, quickOvertime());
     EXPECT_FALSE(u.go());
     EXPECT_EQ(u.statuses.count(QStringLiteral("正在查找设备。。。")), 3);
     EXPECT_EQ(u.statuses.count(QStringLiteral("连机失败！请检查通信线。")), 3);
@@ -155,7 +164,7 @@ TEST(UpgradeE2E, ImageThatCannotLoadEndsByOvertime)
 {
     panelemu::PanelEmulator emulator(bootLoader());
     ASSERT_TRUE(emulator.start());
-    Upgrade u(hostPort(emulator));
+    Upgrade u(hostPort(emulator), FirmwareVariant::Clock72M, quickOvertime());
     u.upgrade.setImageLoader([] { return QByteArray(); });
     EXPECT_FALSE(u.go());
     EXPECT_TRUE(emulator.bootResults().writeAddresses.empty());

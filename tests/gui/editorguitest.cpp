@@ -8,6 +8,8 @@
 #include "builder/editor/pastepagedialog.h"
 #include "builder/editor/structurep.h"
 #include "builder/elements/textdialog.h"
+#include "builder/settings/alarmsetdialog.h"
+#include "builder/settings/keyleddialog.h"
 #include "builder/settings/systemsetdialog.h"
 #include "core/devicelink/portchoice.h"
 #include "core/editing/geometry.h"
@@ -15,13 +17,14 @@
 #include "core/editing/statustext.h"
 #include "core/model/projectfile.h"
 #include "core/settings/projectsettings.h"
-#include "tests/gui/guitesthelpers.h"
+#include "tests/support/modalexpect.h"
 #include "tests/support/tempfolder.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -35,6 +38,7 @@
 #include <memory>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class EditorGuiTest : public QObject
 {
@@ -101,9 +105,7 @@ private slots:
 
     void portCommandKeepsTheChosenPathAndShowsIt()
     {
-        QTimer::singleShot(0, frame.get(), [] {
-            auto *dialog = qobject_cast<DownloadPortDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        ExpectDialog<DownloadPortDialog> portDialog([](DownloadPortDialog *dialog) {
             dialog->setPort(QStringLiteral("/dev/ttyUSB7"));
             dialog->accept();
         });
@@ -217,9 +219,9 @@ private slots:
     {
         for (int s = 0; s < 200; ++s)
             page().Kind[s] = 1;
-        ModalAnswer answer(QMessageBox::Ok);
+        ExpectMessageBox answer(QMessageBox::Ok);
         QCOMPARE(place(2, QPoint(20, 20)), -1);
-        QCOMPARE(answer.text, QStringLiteral("不再有这种类型的部件 ！"));
+        QCOMPARE(answer.shown(), QStringLiteral("不再有这种类型的部件 ！"));
         QCOMPARE(int(page().Kind[200]), 0);
         QVERIFY(!editor()->hasSelection());
     }
@@ -467,7 +469,7 @@ private slots:
         session->project.currentPage = 1;
         trigger(ActionId::EditCopyPage);
         int proposed = 0;
-        ModalAnswer answer([&proposed](QDialog *d) {
+        ExpectDialog<PastePageDialog> answer([&proposed](PastePageDialog *d) {
             proposed = d->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->value();
             d->reject();
         });
@@ -584,15 +586,15 @@ private slots:
         trigger(ActionId::EditCopyPage);
         QVERIFY(session->pageOnClipboard());
         QVERIFY(frame->action(ActionId::EditPastePage)->isEnabled());
-        ModalAnswer refused([](QDialog *d) {
+        ExpectDialog<PastePageDialog> refused([](PastePageDialog *d) {
             d->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(1);
-            ModalAnswer *inner = new ModalAnswer(QMessageBox::Ok);
-            inner->setParent(d);
-            d->accept(); // page 1 exists: a warning, and the dialog stays open
-            QTimer::singleShot(200, d, [d] {
-                d->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(4);
-                d->accept();
-            });
+            {
+                ExpectMessageBox warning(QMessageBox::Ok);
+                d->accept(); // page 1 exists: a warning, and the dialog stays open
+            }
+            QVERIFY(d->isVisible());
+            d->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(4);
+            d->accept();
         });
         trigger(ActionId::EditPastePage);
         QVERIFY(session->project.PageExists(4));
@@ -604,8 +606,7 @@ private slots:
 
     void newPageProposesTheNextNumber()
     {
-        ModalAnswer answer([](QDialog *d) {
-            auto *dialog = static_cast<NewPageDialog *>(d);
+        ExpectDialog<NewPageDialog> answer([](NewPageDialog *dialog) {
             QCOMPARE(dialog->numberBox()->value(), 2);
             QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Window2"));
             dialog->numberBox()->setValue(5);
@@ -629,10 +630,7 @@ private slots:
         MainFrame other(fresh);
         other.setSettingsPath(temp->file(QStringLiteral("FreshBuilder.ini")));
         other.show();
-        ModalAnswer answer([](QDialog *dialog) {
-            auto *settings = qobject_cast<SystemSetDialog *>(dialog);
-            if (!settings)
-                return dialog->reject();
+        ExpectDialog<SystemSetDialog> answer([](SystemSetDialog *settings) {
             settings->modelBox()->setCurrentIndex(8);
             settings->familyBox()->setCurrentIndex(settings->familyBox()->count() - 1);
             settings->portBox(0)->setCurrentIndex(1);
@@ -695,17 +693,17 @@ private slots:
         trigger(ActionId::AppWorkingParameters);
         QCOMPARE(opened, 2);
         QString title;
-        auto closeAndRemember = [&title](QDialog *dialog) {
+        auto closeAndRemember = [&title](auto *dialog) {
             title = dialog->windowTitle();
             dialog->reject();
         };
         {
-            ModalAnswer answer(closeAndRemember);
+            ExpectDialog<AlarmSetDialog> answer(closeAndRemember);
             emit tree->itemClicked(tree->topLevelItem(0)->child(1), 0);
         }
         QCOMPARE(title, QStringLiteral("报警列表设置"));
         {
-            ModalAnswer answer(closeAndRemember);
+            ExpectDialog<KeyLedDialog> answer(closeAndRemember);
             trigger(ActionId::AppKeyboardLed);
         }
         QCOMPARE(title, QStringLiteral("设定下键盘按键&指示灯"));
@@ -719,12 +717,12 @@ private slots:
         QCOMPARE(node->text(0), QStringLiteral("1:Window1"));
         frame->projectTree()->setCurrentItem(node);
         {
-            ModalAnswer no(QMessageBox::No);
+            ExpectMessageBox no(QMessageBox::No);
             frame->deletePage(true);
-            QCOMPARE(no.text, QStringLiteral("您确定删除该画面 ？"));
+            QCOMPARE(no.shown(), QStringLiteral("您确定删除该画面 ？"));
         }
         QVERIFY(session->project.PageExists(1));
-        ModalAnswer yes(QMessageBox::Yes);
+        ExpectMessageBox yes(QMessageBox::Yes);
         frame->deletePage(true);
         QVERIFY(!session->project.PageExists(1));
         QVERIFY(!frame->editorForPage(1));
@@ -797,16 +795,16 @@ private slots:
         other.openPageEditor(1);
         QVERIFY(!second.modified());
         {
-            ModalAnswer no(QMessageBox::No);
+            ExpectMessageBox no(QMessageBox::No);
             QVERIFY(!other.QueryClose()); // only asks whether to exit
-            QCOMPARE(no.text, QStringLiteral("是否退出程序 ？"));
+            QCOMPARE(no.shown(), QStringLiteral("是否退出程序 ？"));
         }
         // A real change asks to save.
         second.EditFileBackup();
         second.project.record(1).Left[0] += 2;
-        ModalAnswer no(QMessageBox::No);
+        ExpectMessageBox no(QMessageBox::No);
         QVERIFY(other.QueryClose()); // No closes without saving
-        QCOMPARE(no.text, QStringLiteral("是否保存 ") + saved + QStringLiteral(" 文件 ？"));
+        QCOMPARE(no.shown(), QStringLiteral("是否保存 ") + saved + QStringLiteral(" 文件 ？"));
     }
 
     void closingWritesTheRecentFile()
@@ -814,9 +812,9 @@ private slots:
         frame->nextDialogPath = temp->file(QStringLiteral("Mill.KX3"));
         QVERIFY(frame->Save());
         {
-            ModalAnswer yes(QMessageBox::Yes);
+            ExpectMessageBox yes(QMessageBox::Yes);
             QVERIFY(frame->QueryClose());
-            QCOMPARE(yes.text, QStringLiteral("是否退出程序 ？"));
+            QCOMPARE(yes.shown(), QStringLiteral("是否退出程序 ？"));
         }
         frame->writeSettings();
         const BuilderSettings s = BuilderSettings::read(temp->file(QStringLiteral("Builder.ini")));
@@ -864,8 +862,8 @@ private slots:
         frame->nextDialogPath = temp->file(QStringLiteral("A.KX3"));
         QVERIFY(frame->Save());
         const QString first = session->projectPath;
-        // An empty choice is a cancelled dialog; the real dialog cannot open offscreen.
-        ModalAnswer cancel([](QDialog *d) { d->reject(); });
+        // The file dialog opens, and is cancelled.
+        ExpectDialog<QFileDialog> cancel([](QFileDialog *d) { d->reject(); });
         frame->SaveAs();
         QCOMPARE(session->projectPath, first);
     }

@@ -5,7 +5,7 @@
 #include "builder/macros/macroeditframe.h"
 #include "builder/pictures/metafileframe.h"
 #include "core/macros/macrostore.h"
-#include "tests/gui/guitesthelpers.h"
+#include "tests/support/modalexpect.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>
@@ -15,8 +15,10 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
+#include <optional>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class LibraryWindowsWiringTest : public QObject
 {
@@ -60,9 +62,9 @@ private slots:
 
         const QString path = temp->file(QStringLiteral("机器.KX3"));
         frame->nextDialogPath = path;
-        ModalAnswer refused(QMessageBox::Ok);
+        ExpectMessageBox refused(QMessageBox::Ok);
         command->trigger();
-        QCOMPARE(refused.text, QStringLiteral(" 请先保存此新工程 ！"));
+        QCOMPARE(refused.shown(), QStringLiteral(" 请先保存此新工程 ！"));
         QVERIFY(!macroEditor() || !macroEditor()->isVisible());
         QVERIFY(frame->waitForSave().ok());
         QVERIFY(session->projectPath.endsWith(QStringLiteral("机器.KX3")));
@@ -100,9 +102,7 @@ private slots:
         QVERIFY(QImage(4, 4, QImage::Format_RGB888).save(file, "BMP"));
         QVERIFY(session->pictures().SavePicture(1, 7, file).ok());
 
-        ModalAnswer choose([](QDialog *dialog) {
-            auto *library = qobject_cast<MetaFileFrame *>(dialog);
-            QVERIFY(library);
+        ExpectDialog<MetaFileFrame> choose([](MetaFileFrame *library) {
             QCOMPARE(library->selectedPicture(), 7);
             library->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
         });
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(command->isEnabled());
         {
             frame->nextDialogPath = temp->file(QStringLiteral("menu.KX3"));
-            ModalAnswer refused(QMessageBox::Ok);
+            ExpectMessageBox refused(QMessageBox::Ok);
             command->trigger(); // a new project has no library yet: it is saved first
-            QCOMPARE(refused.text, QStringLiteral(" 请先保存此新工程 ！"));
+            QCOMPARE(refused.shown(), QStringLiteral(" 请先保存此新工程 ！"));
             QVERIFY(frame->waitForSave().ok());
         }
         QVERIFY(session->pictures().isOpen());
@@ -130,17 +130,11 @@ private slots:
         QVERIFY(QImage(6, 3, QImage::Format_RGB888).save(file, "BMP"));
         QVERIFY(session->pictures().SavePicture(1, 4, file).ok());
         {
-            bool shown = false;
-            ModalAnswer close([&shown](QDialog *dialog) {
-                shown = qobject_cast<MetaFileFrame *>(dialog) != nullptr;
-                dialog->reject();
-            });
+            ExpectDialog<MetaFileFrame> close([](MetaFileFrame *library) { library->reject(); });
             command->trigger();
-            QVERIFY(shown);
+            QVERIFY(close.handled());
         }
-        ModalAnswer choose([](QDialog *dialog) {
-            auto *library = qobject_cast<MetaFileFrame *>(dialog);
-            QVERIFY(library);
+        ExpectDialog<MetaFileFrame> choose([](MetaFileFrame *library) {
             library->selectPicture(4);
             library->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
         });

@@ -12,7 +12,7 @@
 #include "core/editing/placement.h"
 #include "core/editing/statustext.h"
 #include "core/render/pagerenderer.h"
-#include "tests/gui/guitesthelpers.h"
+#include "tests/support/modalexpect.h"
 #include "tests/support/tempfolder.h"
 
 #include <QComboBox>
@@ -26,10 +26,13 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
+#include <optional>
 
 using namespace brevix;
+using namespace brevix::testing;
 
 class PageDialogsGuiTest : public QObject
 {
@@ -190,17 +193,21 @@ private slots:
         renderElement(expected, 1, *expectedSlot, session->renderOptions());
 
         QString shown;
-        ModalAnswer cancel([&shown](QDialog *d) {
-            shown = d->objectName();
-            d->reject();
-        });
+        std::optional<ExpectAnyDialog> cancel;
+        if (session->dialogs.has(kind)) {
+            cancel.emplace([&shown](QDialog *d) {
+                shown = d->objectName();
+                d->reject();
+            });
+        }
         session->project.selectedTool = unsigned(kind);
         const auto slot = editor()->PlacedOrgan(QPoint(40, 30));
         QVERIFY(slot);
         QCOMPARE(*slot, *expectedSlot);
-        QTRY_COMPARE_WITH_TIMEOUT(cancel.answered, session->dialogs.has(kind) ? 1 : 0, 200);
-        if (session->dialogs.has(kind))
+        if (cancel) {
+            QVERIFY(cancel->wait());
             QVERIFY(!shown.isEmpty());
+        }
         PageRecord reference = page();
         Project::writeSlot(reference, *slot, Project::readSlot(expected.record(1), *slot));
         QVERIFY(std::memcmp(&reference, &page(), sizeof reference) == 0);
@@ -212,9 +219,7 @@ private slots:
     void placingAFunctionKeyAndConfirmingWritesTheDialog()
     {
         realDialogs();
-        ModalAnswer confirm([](QDialog *d) {
-            auto *dialog = qobject_cast<FunctionKeyDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<FunctionKeyDialog> confirm([](FunctionKeyDialog *dialog) {
             QCOMPARE(dialog->languageOneEdit()->text(), QStringLiteral("功能键"));
             dialog->languageOneEdit()->setText(QStringLiteral("启动"));
             dialog->targetList()->setCurrentIndex(1);
@@ -222,7 +227,7 @@ private slots:
         });
         trigger(ActionId::toolFor(ElementKind::FunctionKey));
         QTest::mouseClick(editor()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
-        QCOMPARE(confirm.answered, 1);
+        QVERIFY(confirm.handled());
         const int slot = session->project.currentSlot;
         QCOMPARE(int(page().Kind[slot]), 8);
         QCOMPARE(page().TextA[slot].text(), QStringLiteral("启动"));
@@ -233,15 +238,13 @@ private slots:
     void renumberingFromADoubleClickMovesWindowTreeAndList()
     {
         putElement(editor(), 3, 1, QRect(20, 20, 40, 16));
-        ModalAnswer renumber([](QDialog *d) {
-            auto *dialog = qobject_cast<PageAttributesDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<PageAttributesDialog> renumber([](PageAttributesDialog *dialog) {
             dialog->numberBox()->setValue(5);
             dialog->nameEdit()->setText(QStringLiteral("Pump"));
             dialog->okButton()->click();
         });
         QTest::mouseDClick(editor()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
-        QCOMPARE(renumber.answered, 1);
+        QVERIFY(renumber.handled());
         QVERIFY(!session->project.PageExists(1));
         QVERIFY(session->project.PageExists(5));
         QCOMPARE(session->project.currentPage, 5);
@@ -264,20 +267,18 @@ private slots:
         frame->mdiArea()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow *>(frame->editorForPage(1)->parentWidget()));
         QCOMPARE(editor()->page(), 1);
-        ModalAnswer warning(QMessageBox::Ok);
+        ExpectMessageBox warning(QMessageBox::Ok);
         bool stayedOpen = false;
-        ModalAnswer renumber([&stayedOpen](QDialog *d) {
-            auto *dialog = qobject_cast<PageAttributesDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<PageAttributesDialog> renumber([&stayedOpen](PageAttributesDialog *dialog) {
             dialog->numberBox()->setValue(2);
             dialog->okButton()->click();
             stayedOpen = dialog->isVisible();
             dialog->cancelButton()->click();
         });
         trigger(ActionId::ToolsPageAttributes);
-        QTRY_COMPARE_WITH_TIMEOUT(renumber.answered, 1, 500);
+        QVERIFY(renumber.wait());
         QVERIFY(stayedOpen);
-        QCOMPARE(warning.text, QStringLiteral("2 号画面已存在 ！"));
+        QCOMPARE(warning.shown(), QStringLiteral("2 号画面已存在 ！"));
         QVERIFY(session->project.PageExists(1));
         QCOMPARE(session->project.record(2).PageStrings[PageName].text(),
                  QStringLiteral("Window2"));
@@ -288,16 +289,14 @@ private slots:
     {
         session->setModified(false);
         QVERIFY(!frame->action(ActionId::FileSave)->isEnabled());
-        ModalAnswer cancel([](QDialog *d) {
-            auto *dialog = qobject_cast<PageAttributesDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<PageAttributesDialog> cancel([](PageAttributesDialog *dialog) {
             dialog->keyGrid()->setCurrentCell(4, 0);
             dialog->pageList()->setCurrentIndex(3);
             dialog->nameEdit()->setText(QStringLiteral("Not kept"));
             dialog->cancelButton()->click();
         });
         trigger(ActionId::ToolsPageAttributes);
-        QCOMPARE(cancel.answered, 1);
+        QVERIFY(cancel.handled());
         QCOMPARE(session->project.keyJumpTarget(1, 4), 3);
         QCOMPARE(page().PageStrings[PageName].text(), QStringLiteral("Window1"));
         QVERIFY(frame->action(ActionId::FileSave)->isEnabled());
@@ -315,15 +314,13 @@ private slots:
         QCOMPARE(node->text(0), QStringLiteral("2:Window2"));
 
         QString edited;
-        ModalAnswer rename([&edited](QDialog *d) {
-            auto *dialog = qobject_cast<PageAttributesDialog *>(d);
-            QVERIFY(dialog);
+        ExpectDialog<PageAttributesDialog> rename([&edited](PageAttributesDialog *dialog) {
             edited = dialog->nameEdit()->text();
             dialog->nameEdit()->setText(QStringLiteral("Second"));
             dialog->okButton()->click();
         });
         // Choose "属性(&A)" in the node's pop-up as a user does, with the keyboard.
-        QTimer::singleShot(50, frame.get(), [] {
+        QTimer::singleShot(0, frame.get(), [] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
             for (QAction *a : menu->actions()) {
@@ -333,7 +330,7 @@ private slots:
             QTest::keyClick(menu, Qt::Key_Return);
         });
         emit tree->customContextMenuRequested(tree->visualItemRect(node).center());
-        QCOMPARE(rename.answered, 1);
+        QVERIFY(rename.handled());
         QCOMPARE(edited, QStringLiteral("Window2"));
         QCOMPARE(session->project.record(2).PageStrings[PageName].text(), QStringLiteral("Second"));
         QCOMPARE(session->project.record(1).PageStrings[PageName].text(),

@@ -7,6 +7,7 @@
 #include "pelvane/pageview.h"
 #include "tests/core/simulator/kxfixture.h"
 #include "tests/core/simulator/ptycontroller.h"
+#include "tests/support/modalexpect.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 using namespace brevix;
+using namespace brevix::testing;
 using namespace brevix::pelvane;
 namespace kx = kxfixture;
 using ptycontroller::PtyController;
@@ -47,8 +49,7 @@ private slots:
         QTRY_COMPARE(form.session().page()->control(0).shownText, QStringLiteral("777"));
         QVERIFY(form.linkStatusText().startsWith(QStringLiteral("在线: ") + controller.path()));
 
-        QTimer::singleShot(0, this, [&form] {
-            NumericKeyFrm *keypad = form.keypad();
+        ExpectDialog<NumericKeyFrm> entry([](NumericKeyFrm *keypad) {
             for (const char *name : {"Key5", "Key5", "KeyOk"})
                 QTest::mouseClick(keypad->findChild<QPushButton *>(QLatin1String(name)),
                                   Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "pelvane/pageview.h"
 #include "pelvane/runfolder.h"
 #include "tests/core/simulator/kxfixture.h"
+#include "tests/support/modalexpect.h"
 #include "tests/support/tempfolder.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 using namespace brevix;
+using namespace brevix::testing;
 using namespace brevix::pelvane;
 namespace kx = kxfixture;
 
@@ -240,9 +242,8 @@ private slots:
         form.show();
         QVERIFY(form.openSimulation());
         bool sawHighlight = false;
-        QTimer::singleShot(0, this, [&form, &sawHighlight] {
-            NumericKeyFrm *keypad = form.keypad();
-            QVERIFY(keypad->isVisible());
+        ExpectDialog<NumericKeyFrm> entry([&form, &sawHighlight](NumericKeyFrm *keypad) {
+            QCOMPARE(keypad, form.keypad());
             sawHighlight = form.session().page()->focusFlag(0);
             clickKeys(keypad, QStringLiteral("12.5"));
             QTest::mouseClick(keypad->findChild<QPushButton *>(QStringLiteral("KeyOk")),
@@ -317,11 +318,8 @@ private slots:
         QVERIFY(form.openSimulation());
         PageView *view = form.pageView();
         bool changedUnderTheKeypad = false;
-        QTimer::singleShot(0, this, [&form, &changedUnderTheKeypad] {
-            NumericKeyFrm *keypad = form.keypad();
-            // Whatever fails below, the keypad must not stay open and hang the test.
-            QTimer::singleShot(5000, keypad, &QDialog::reject);
-            QVERIFY(keypad->isVisible());
+        ExpectDialog<NumericKeyFrm> entry([&form, &changedUnderTheKeypad](NumericKeyFrm *keypad) {
+            QCOMPARE(keypad, form.keypad());
             // The controller commands page 2 while the value is being typed.
             form.memory().setWord(0, 100, 2);
             QTRY_COMPARE(form.session().shownPage(), 2);
@@ -352,9 +350,8 @@ private slots:
         form.show();
         QVERIFY(form.openSimulation());
         bool wasOpen = false;
-        QTimer::singleShot(0, this, [&form, &wasOpen] {
-            QTimer::singleShot(5000, form.keypad(), &QDialog::reject);
-            wasOpen = form.keypad()->isVisible();
+        ExpectDialog<NumericKeyFrm> entry([&form, &wasOpen](NumericKeyFrm *keypad) {
+            wasOpen = keypad == form.keypad() && keypad->isVisible();
             form.handleRequest(kRequestQuit, 0);
         });
         QTest::mouseClick(form.pageView(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
