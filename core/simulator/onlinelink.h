@@ -7,6 +7,7 @@
 #include <QString>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,6 +58,9 @@ struct OnlineResult
     std::vector<Write> written;                    // per write
     std::vector<std::vector<std::uint16_t>> reads; // per read block; empty when it failed
     Message error;                                 // the first failure, empty when none
+    // The line failed (no answer, a garbled one, a port lost): the job stopped there, and
+    // what it did not send waits until the controller answers again.
+    bool lineDown = false;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -74,6 +78,8 @@ public:
     // False while a job is on the line (the caller then waits for the next tick).
     bool submit(OnlineJob job);
     std::optional<OnlineResult> takeResult();
+    // Called on the link's thread whenever a result is ready to take.
+    void setResultNotifier(std::function<void()> notify);
     // Runs a job on the calling thread (command-line runs).
     OnlineResult runNow(const OnlineJob &job);
 
@@ -87,6 +93,7 @@ private:
     std::condition_variable m_wake;
     std::optional<OnlineJob> m_job;
     std::optional<OnlineResult> m_result;
+    std::function<void()> m_notify;
     bool m_busy = false;
     bool m_stop = false;
     std::thread m_thread;
