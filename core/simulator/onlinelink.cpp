@@ -44,12 +44,12 @@ OnlineLinkSettings onlineLinkSettings(const DownloadImage &image, const QString 
 
 Message onlineNeedsModbusMessage()
 {
-    return {
-        QStringLiteral("在线模拟需要 Modbus RTU Master 通讯 (Link 1) ！\r本工程 Link 1 的控制器种类"
-                       "不是 Modbus RTU Master，模拟器以离线方式运行。"),
-        QStringLiteral("Online simulation needs a Modbus RTU Master link (Link 1)!\rThis "
-                       "project's Link 1 controller family is another one; the simulator runs "
-                       "offline.")};
+    return {QStringLiteral(
+                "在线模拟需要 Modbus RTU Master 或 Modbus RTU Slave 通讯 (Link 1) ！\r本工程 "
+                "Link 1 的控制器种类不是 Modbus RTU，模拟器以离线方式运行。"),
+            QStringLiteral("Online simulation needs a Modbus RTU Master or Modbus RTU Slave link "
+                           "(Link 1)!\rThis project's Link 1 controller family is another one; the "
+                           "simulator runs offline.")};
 }
 
 Message onlineNoPortMessage()

@@ -31,10 +31,12 @@ struct OnlineLinkSettings
     int timeoutMs = 100;
 };
 
-// True when link 1's family lets the simulator poll the controller as the panel does.
+// True when link 1's family lets the simulator poll the controller as the panel does (the
+// slave families are told by isModbusSlaveImage).
 bool supportsOnlineSimulation(const DownloadImage &image);
 OnlineLinkSettings onlineLinkSettings(const DownloadImage &image, const QString &port);
-// Told when the family is another one; the simulation then runs offline.
+// Told when the family is neither a Modbus RTU master nor slave one; the simulation then runs
+// offline.
 Message onlineNeedsModbusMessage();
 // Told when no port is given and none is kept for the editor's downloads.
 Message onlineNoPortMessage();
