@@ -38,8 +38,8 @@ int main(int argc, char **argv)
     setup.instance = claim.number();
     setup.soundFolder = KeySounds::defaultFolder();
     setup.language = language;
-    // "--online [PORT]": poll the controller on link 1 (the port kept for downloads when none
-    // is given).
+    // "--online [PORT]": poll the controller on link 1, or answer it in the slave families (the
+    // port kept for downloads when none is given).
     const QStringList arguments = QApplication::arguments().mid(1);
     const qsizetype online = arguments.indexOf(QStringLiteral("--online"));
     if (online >= 0) {

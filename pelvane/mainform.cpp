@@ -2,6 +2,7 @@
 
 #include "core/render/panelcolors.h"
 #include "core/simulator/onlinesession.h"
+#include "core/simulator/onlineslave.h"
 #include "pelvane/commandserver.h"
 #include "pelvane/facekeybutton.h"
 #include "pelvane/keysounds.h"
@@ -36,10 +37,7 @@ MainForm::MainForm(const PelvaneSetup &setup, QWidget *parent)
     m_sounds = new KeySounds(setup.soundFolder, this);
     m_keypad = new NumericKeyFrm(m_sounds, m_language, this);
     // Online, an entry is written to the controller before any answer can replace it.
-    connect(m_keypad, &NumericKeyFrm::written, this, [this] {
-        if (m_online)
-            m_online->operatorActed();
-    });
+    connect(m_keypad, &NumericKeyFrm::written, this, &MainForm::operatorActedOnline);
     m_displayPanel = new QFrame(this);
     m_displayPanel->setObjectName(QStringLiteral("DisplayPanel"));
     m_displayPanel->setFrameShape(QFrame::Panel);
@@ -120,9 +118,9 @@ void MainForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     sim::paintFace(painter, m_layout, faceState(), nullptr);
-    if (m_online) {
+    if (const Message *error = onlineLinkError()) {
         // A link error in red, the working link in dark green; the face never waits for it.
-        painter.setPen(m_online->linkError().isEmpty() ? QColor(0, 100, 0) : QColor(200, 0, 0));
+        painter.setPen(error->isEmpty() ? QColor(0, 100, 0) : QColor(200, 0, 0));
         painter.drawText(linkStatusRect(), Qt::AlignLeft | Qt::AlignVCenter, m_shownLinkStatus);
     }
 }
@@ -155,10 +153,7 @@ void MainForm::rebuildPageView()
     if (!m_pageView) {
         m_pageView = new PageView(m_session, m_keypad, m_displayPanel);
         m_pageView->move(4, 4);
-        connect(m_pageView, &PageView::operatorActed, this, [this] {
-            if (m_online)
-                m_online->operatorActed();
-        });
+        connect(m_pageView, &PageView::operatorActed, this, &MainForm::operatorActedOnline);
         connect(m_pageView, &PageView::functionKeyReleased, this, [this] {
             // Performed after the release has finished, as a posted message would be.
             QMetaObject::invokeMethod(

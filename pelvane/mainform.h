@@ -17,7 +17,8 @@ class QMenu;
 
 namespace brevix::sim {
 class OnlineSession;
-}
+class OnlineSlave;
+} // namespace brevix::sim
 
 namespace brevix::pelvane {
 
@@ -62,8 +63,10 @@ public:
     FaceKeyButton *faceKey(int buttonIndex) const { return m_keys[buttonIndex]; }
     const sim::FaceLayout &faceLayout() const { return m_layout; }
     QString runFolder() const;
-    // The online link, or null when the simulation runs offline.
+    // The online link as the controller's master, or null.
     sim::OnlineSession *online() const { return m_online.get(); }
+    // The online link as the controller's slave (the "Modbus RTU Slave" families), or null.
+    sim::OnlineSlave *onlineSlave() const { return m_slave.get(); }
     // What the face shows about the online link (empty offline).
     QString linkStatusText() const;
     bool exportPage(const QString &path) const;
@@ -90,6 +93,11 @@ private:
     void askExport();
     void centreOnScreen();
     void startOnline(const sim::DownloadImage &image);
+    void onlineTick();
+    void onlineAnswered();
+    void operatorActedOnline();
+    void showLinkStatus();
+    const Message *onlineLinkError() const;
     QRect linkStatusRect() const;
 
     PelvaneSetup m_setup;
@@ -107,6 +115,7 @@ private:
     QTimer m_timer500;
     QTimer m_timer1s;
     std::unique_ptr<sim::OnlineSession> m_online;
+    std::unique_ptr<sim::OnlineSlave> m_slave;
     QString m_shownLinkStatus;
     int m_shownGeneration = -1;
     QPoint m_dragOffset;

@@ -1,7 +1,12 @@
+// Online simulation in the main window: the link as the controller's master or as its slave,
+// the face following what comes over it, and the status line along the bottom of the face.
 #include "core/devicelink/portchoice.h"
 #include "core/simulator/onlinesession.h"
+#include "core/simulator/onlineslave.h"
+#include "core/simulator/slavebitlayout.h"
 #include "pelvane/mainform.h"
 #include "pelvane/noticebox.h"
+#include "pelvane/pageview.h"
 
 #include <QDir>
 
@@ -11,7 +16,8 @@ void MainForm::startOnline(const sim::DownloadImage &image)
 {
     if (!m_setup.online)
         return;
-    if (!sim::supportsOnlineSimulation(image)) {
+    const bool master = sim::supportsOnlineSimulation(image);
+    if (!master && !sim::isModbusSlaveImage(image)) {
         showNotice(this, m_language.current(),
                    sim::Notice{sim::onlineNeedsModbusMessage(), sim::Notice::Icon::Information});
         return;
@@ -21,17 +27,75 @@ void MainForm::startOnline(const sim::DownloadImage &image)
         showNotice(this, m_language.current(), sim::Notice{sim::onlineNoPortMessage()});
         return;
     }
-    m_online =
-        std::make_unique<sim::OnlineSession>(m_session, sim::onlineLinkSettings(image, port));
+    // Whatever comes over the line is drawn at once, not at the next refresh.
+    const auto follow = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { onlineAnswered(); }, Qt::QueuedConnection);
+    };
+    const sim::OnlineLinkSettings settings = sim::onlineLinkSettings(image, port);
+    if (master) {
+        m_online = std::make_unique<sim::OnlineSession>(m_session, settings);
+        m_online->setAnswerNotifier(follow);
+    } else {
+        m_slave = std::make_unique<sim::OnlineSlave>(m_session, settings);
+        m_slave->setWriteNotifier(follow);
+    }
+    showLinkStatus();
+}
+
+void MainForm::onlineTick()
+{
+    if (m_online)
+        m_online->tick();
+    if (m_slave)
+        m_slave->tick();
+    showLinkStatus();
+}
+
+void MainForm::onlineAnswered()
+{
+    const bool taken = m_online ? m_online->takeAnswer() : m_slave && m_slave->tick();
+    if (!taken)
+        return;
+    showLinkStatus();
+    if (m_pageView)
+        m_pageView->refreshNow();
+}
+
+void MainForm::operatorActedOnline()
+{
+    if (m_online)
+        m_online->operatorActed(); // written before any answer can replace it
+    if (m_slave)
+        m_slave->tick(); // what the controller reads from now on
+}
+
+const Message *MainForm::onlineLinkError() const
+{
+    if (m_online)
+        return &m_online->linkError();
+    if (m_slave)
+        return &m_slave->linkError();
+    return nullptr;
+}
+
+void MainForm::showLinkStatus()
+{
+    const QString status = linkStatusText();
+    if (status != m_shownLinkStatus) {
+        m_shownLinkStatus = status;
+        update(linkStatusRect());
+    }
 }
 
 QString MainForm::linkStatusText() const
 {
-    if (!m_online)
+    const Message *error = onlineLinkError();
+    if (!error)
         return {};
-    if (!m_online->linkError().isEmpty())
-        return m_online->linkError().text(m_language.current());
-    const sim::OnlineLinkSettings &s = m_online->settings();
+    if (!error->isEmpty())
+        return error->text(m_language.current());
+    const sim::OnlineLinkSettings &s = m_online ? m_online->settings() : m_slave->settings();
     // "19200 8E1": baud, data bits, parity, stop bits, as serial settings are usually written.
     const QString line = QStringLiteral("%1 %2 %3%4%5 ID %6")
                              .arg(QDir::toNativeSeparators(s.port))
@@ -40,12 +104,18 @@ QString MainForm::linkStatusText() const
                              .arg(QLatin1Char(s.parity))
                              .arg(s.stopBits)
                              .arg(s.station);
-    if (!m_online->answered())
-        return Message{QStringLiteral("在线: 连接中 ") + line,
-                       QStringLiteral("Online: connecting ") + line}
-            .text(m_language.current());
-    return Message{QStringLiteral("在线: ") + line, QStringLiteral("Online: ") + line}.text(
-        m_language.current());
+    Message status;
+    if (m_slave && m_slave->requestsAnswered() == 0)
+        status = {QStringLiteral("在线 (从站): 等待主站 ") + line,
+                  QStringLiteral("Online slave: waiting for the master ") + line};
+    else if (m_slave)
+        status = {QStringLiteral("在线 (从站): ") + line, QStringLiteral("Online slave: ") + line};
+    else if (!m_online->answered())
+        status = {QStringLiteral("在线: 连接中 ") + line,
+                  QStringLiteral("Online: connecting ") + line};
+    else
+        status = {QStringLiteral("在线: ") + line, QStringLiteral("Online: ") + line};
+    return status.text(m_language.current());
 }
 
 QRect MainForm::linkStatusRect() const

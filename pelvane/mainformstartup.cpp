@@ -113,14 +113,7 @@ void MainForm::handleRequest(int message, qint64 parameter)
 void MainForm::tick100ms()
 {
     // The controller's last answer goes into the memory before the page reads it.
-    if (m_online) {
-        m_online->tick();
-        const QString status = linkStatusText();
-        if (status != m_shownLinkStatus) {
-            m_shownLinkStatus = status;
-            update(linkStatusRect());
-        }
-    }
+    onlineTick();
     afterPageChange(m_session.tick100ms());
 }
 

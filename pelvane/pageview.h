@@ -27,6 +27,8 @@ public:
     void hoverSlot(int slot, const QPoint &globalPosition);
     // The session shows another page: drops what belonged to the page before.
     void pageChanged();
+    // Redraws what changed in the memory now, without waiting for the next refresh.
+    void refreshNow() { refreshTick(); }
 
 signals:
     // A function key was released: the shell performs its function (message 1029).

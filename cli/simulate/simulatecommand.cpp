@@ -202,8 +202,10 @@ std::vector<CliOption> SimulateCommand::options() const
         {{QStringLiteral("face")},
          {QStringLiteral("绘制整个面板正面"), QStringLiteral("draw the whole panel front")}},
         {{QStringLiteral("online")},
-         {QStringLiteral("通过此串口在 Link 1 上轮询控制器"),
-          QStringLiteral("poll the controller on link 1 through this serial port")},
+         {QStringLiteral("通过此串口在 Link 1 上轮询控制器 (从站种类: 作为从站应答控制器, "
+                         "每个节拍 100 ms)"),
+          QStringLiteral("poll the controller on link 1 through this serial port (slave "
+                         "families: answer it as its slave, 100 ms a tick)")},
          QStringLiteral("PORT")},
         {{QStringLiteral("dump")},
          {QStringLiteral("以 JSON 输出每个部件"), QStringLiteral("print every element as JSON")}},
@@ -290,14 +292,14 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     if (!shown.isEmpty())
         return reportNotice(context, shown);
     SimulateOnline online(parser.value(QStringLiteral("online")), session, context);
-    online.exchange(false);
+    online.exchange(SimulateOnline::Moment::PageShown);
     session.page()->refresh();
     for (int slot : presses) {
         session.page()->press(slot);
-        online.exchange(true);
+        online.exchange(SimulateOnline::Moment::OperatorActed);
         session.page()->refresh();
         const int target = session.page()->release(slot);
-        online.exchange(true);
+        online.exchange(SimulateOnline::Moment::OperatorActed);
         if (target >= 0) {
             const sim::Notice notice = session.funKeyManage(slot);
             if (!notice.isEmpty())
@@ -309,7 +311,7 @@ int SimulateCommand::run(const QStringList &arguments, CliContext &context)
     // Ticks move the counters and the page switch; the clock registers stay as set, so a
     // script gets the same picture every run.
     for (int i = 1; i <= ticks; ++i) {
-        online.exchange(false);
+        online.exchange(SimulateOnline::Moment::Tick);
         const sim::Notice notice = session.tick100ms();
         if (!notice.isEmpty())
             context.err << "builder-cli: " << terminalText(notice.text, context.language)

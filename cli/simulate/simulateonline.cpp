@@ -1,5 +1,10 @@
 #include "cli/simulate/simulateonline.h"
 
+#include "core/simulator/slavebitlayout.h"
+
+#include <chrono>
+#include <thread>
+
 namespace brevix::cli {
 
 SimulateOnline::SimulateOnline(const QString &port, sim::SimulatorSession &session,
@@ -8,26 +13,43 @@ SimulateOnline::SimulateOnline(const QString &port, sim::SimulatorSession &sessi
 {
     if (port.isEmpty())
         return;
-    if (!sim::supportsOnlineSimulation(session.image())) {
+    const sim::OnlineLinkSettings settings = sim::onlineLinkSettings(session.image(), port);
+    if (sim::supportsOnlineSimulation(session.image()))
+        m_online = std::make_unique<sim::OnlineSession>(session, settings);
+    else if (sim::isModbusSlaveImage(session.image()))
+        m_slave = std::make_unique<sim::OnlineSlave>(session, settings);
+    else
         context.err << "builder-cli: "
                     << terminalText(sim::onlineNeedsModbusMessage(), context.language) << Qt::endl;
-        return;
-    }
-    m_online = std::make_unique<sim::OnlineSession>(session,
-                                                    sim::onlineLinkSettings(session.image(), port));
 }
 
-void SimulateOnline::exchange(bool operatorActed)
+void SimulateOnline::report(const Message &error)
 {
-    if (!m_online)
+    if (error.isEmpty())
         return;
-    if (operatorActed)
-        m_online->operatorActed();
-    m_online->exchangeNow();
-    if (!m_online->linkError().isEmpty()) {
-        m_failed = true;
-        m_context.err << "builder-cli: " << terminalText(m_online->linkError(), m_context.language)
-                      << Qt::endl;
+    m_failed = true;
+    m_context.err << "builder-cli: " << terminalText(error, m_context.language) << Qt::endl;
+}
+
+void SimulateOnline::exchange(Moment moment)
+{
+    if (m_online) {
+        if (moment == Moment::OperatorActed)
+            m_online->operatorActed();
+        m_online->exchangeNow();
+        report(m_online->linkError());
+    }
+    if (m_slave) {
+        // The controller asks when it will; a tick gives it the tick's time.
+        if (moment == Moment::Tick)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        m_slave->tick();
+        // A port that stays unusable is told once, not on every tick.
+        const Message &error = m_slave->linkError();
+        if (error.zh != m_reported.zh || error.en != m_reported.en) {
+            m_reported = error;
+            report(m_reported);
+        }
     }
 }
 

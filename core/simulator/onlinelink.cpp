@@ -1,63 +1,22 @@
 #include "core/simulator/onlinelink.h"
 
 #include "core/settings/settingsrules.h"
+#include "core/simulator/linkerror.h"
 
-#include <QDir>
 #include <cerrno>
+#include <chrono>
 #include <modbus/modbus.h>
+#include <sys/select.h>
+#include <unistd.h>
 
 namespace brevix::sim {
 
 namespace {
 
-QString shownPort(const QString &port)
+// The controller answered with an exception: it heard the request and refused it.
+bool isException(int error)
 {
-    return QDir::toNativeSeparators(port);
-}
-
-enum class Step { Open, Read, Write };
-
-// The cause in Chinese for the faults a link meets; the system's wording for the rest.
-QString chineseCause(int error)
-{
-    switch (error) {
-    case ETIMEDOUT:
-        return QStringLiteral("超时无应答");
-    case ENOENT:
-        return QStringLiteral("串口不存在");
-    case EACCES:
-        return QStringLiteral("没有使用串口的权限");
-    case EBUSY:
-        return QStringLiteral("串口已经被占用");
-    case EMBBADCRC:
-        return QStringLiteral("应答校验错误");
-    case EMBBADDATA:
-    case EMBBADEXC:
-    case EMBBADSLAVE:
-        return QStringLiteral("应答错误");
-    case EMBXILFUN:
-        return QStringLiteral("控制器不支持此功能码");
-    case EMBXILADD:
-        return QStringLiteral("控制器没有此地址");
-    case EMBXILVAL:
-        return QStringLiteral("控制器拒绝此数值");
-    default:
-        return QString::fromLocal8Bit(modbus_strerror(error));
-    }
-}
-
-Message linkError(const QString &port, Step step)
-{
-    const int error = errno;
-    const QString why = QString::fromLocal8Bit(modbus_strerror(error));
-    static const char *const english[] = {"open", "read", "write"};
-    static const QString chinese[] = {QStringLiteral("打开"), QStringLiteral("读"),
-                                      QStringLiteral("写")};
-    const int i = static_cast<int>(step);
-    return {QStringLiteral("通讯错误 %1: %2 (%3)")
-                .arg(shownPort(port), chineseCause(error), chinese[i]),
-            QStringLiteral("Link error on %1: %2 (%3)")
-                .arg(shownPort(port), why, QLatin1String(english[i]))};
+    return error >= EMBXILFUN && error <= EMBXGTAR;
 }
 
 } // namespace
@@ -85,12 +44,12 @@ OnlineLinkSettings onlineLinkSettings(const DownloadImage &image, const QString 
 
 Message onlineNeedsModbusMessage()
 {
-    return {
-        QStringLiteral("在线模拟需要 Modbus RTU Master 通讯 (Link 1) ！\r本工程 Link 1 的控制器种类"
-                       "不是 Modbus RTU Master，模拟器以离线方式运行。"),
-        QStringLiteral("Online simulation needs a Modbus RTU Master link (Link 1)!\rThis "
-                       "project's Link 1 controller family is another one; the simulator runs "
-                       "offline.")};
+    return {QStringLiteral(
+                "在线模拟需要 Modbus RTU Master 或 Modbus RTU Slave 通讯 (Link 1) ！\r本工程 "
+                "Link 1 的控制器种类不是 Modbus RTU，模拟器以离线方式运行。"),
+            QStringLiteral("Online simulation needs a Modbus RTU Master or Modbus RTU Slave link "
+                           "(Link 1)!\rThis project's Link 1 controller family is another one; the "
+                           "simulator runs offline.")};
 }
 
 Message onlineNoPortMessage()
@@ -127,12 +86,12 @@ struct OnlineLink::Line
         ctx = modbus_new_rtu(device.constData(), settings.baud, settings.parity, settings.dataBits,
                              settings.stopBits);
         if (!ctx)
-            return linkError(settings.port, Step::Open);
+            return modbusLinkError(settings.port, LinkStep::Open);
         modbus_set_slave(ctx, settings.station);
         const int ms = settings.timeoutMs;
         modbus_set_response_timeout(ctx, ms / 1000, (ms % 1000) * 1000);
         if (modbus_connect(ctx) != 0) {
-            const Message error = linkError(settings.port, Step::Open);
+            const Message error = modbusLinkError(settings.port, LinkStep::Open);
             modbus_free(ctx);
             ctx = nullptr;
             return error;
@@ -141,15 +100,41 @@ struct OnlineLink::Line
     }
 
     // A failed exchange leaves the line in an unknown state: drop what is on it.
-    Message failed(Step step)
+    Message failed(LinkStep step)
     {
         lastError = errno;
-        const Message error = linkError(settings.port, step);
+        const Message error = modbusLinkError(settings.port, step);
+        if (!isException(lastError))
+            recovering = true;
         if (errno == EBADF || errno == EIO || errno == ENXIO)
             close(); // the port went away: open it again next time
         else
             modbus_flush(ctx);
         return error;
+    }
+
+    // The first answer after a failure. A controller that was not reading may still answer
+    // the requests it heard late (a pseudo-terminal keeps them); those answers would be taken
+    // for the answers to the next requests. Wait until the line has been quiet for one
+    // time-out and drop what came.
+    void answered()
+    {
+        if (!recovering)
+            return;
+        recovering = false;
+        const int fd = modbus_get_socket(ctx);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (fd >= 0 && std::chrono::steady_clock::now() < giveUp) {
+            fd_set set;
+            FD_ZERO(&set);
+            FD_SET(fd, &set);
+            timeval quiet{settings.timeoutMs / 1000, (settings.timeoutMs % 1000) * 1000};
+            if (select(fd + 1, &set, nullptr, nullptr, &quiet) <= 0)
+                break;
+            char late[256];
+            if (::read(fd, late, sizeof late) <= 0)
+                break;
+        }
     }
 
     bool write(const OnlineWrite &w, Message &error)
@@ -175,9 +160,10 @@ struct OnlineLink::Line
             rc = modbus_write_register(ctx, item.address, static_cast<std::uint16_t>(w.value));
         }
         if (rc < 0) {
-            error = failed(Step::Write);
+            error = failed(LinkStep::Write);
             return false;
         }
+        answered();
         return true;
     }
 
@@ -196,15 +182,17 @@ struct OnlineLink::Line
             rc = modbus_read_input_registers(ctx, b.address, b.count, values.data());
         }
         if (rc != b.count) {
-            error = failed(Step::Read);
+            error = failed(LinkStep::Read);
             return {};
         }
+        answered();
         return values;
     }
 
     OnlineLinkSettings settings;
     modbus_t *ctx = nullptr;
-    int lastError = 0; // errno of the last failed exchange
+    int lastError = 0;       // errno of the last failed exchange
+    bool recovering = false; // the line failed and has not answered since
 };
 
 OnlineLink::OnlineLink(const OnlineLinkSettings &settings)
@@ -236,6 +224,12 @@ bool OnlineLink::submit(OnlineJob job)
     return true;
 }
 
+void OnlineLink::setResultNotifier(std::function<void()> notify)
+{
+    std::lock_guard lock(m_mutex);
+    m_notify = std::move(notify);
+}
+
 std::optional<OnlineResult> OnlineLink::takeResult()
 {
     std::lock_guard lock(m_mutex);
@@ -253,10 +247,11 @@ OnlineResult OnlineLink::runNow(const OnlineJob &job)
     result.reads.resize(job.reads.size());
     if (Message opened = m_line->open(); !opened.isEmpty()) {
         result.error = opened;
+        result.lineDown = true;
         return result;
     }
-    // A controller's exception spoils one request; a silent or lost line spoils the rest too.
-    const auto lineLost = [this] { return !m_line->ctx || m_line->lastError < MODBUS_ENOBASE; };
+    // A controller's exception spoils one request; a silent, garbled or lost line the rest too.
+    const auto lineLost = [this] { return !m_line->ctx || !isException(m_line->lastError); };
     for (size_t i = 0; i < job.writes.size(); ++i) {
         Message error;
         if (m_line->write(job.writes[i], error)) {
@@ -265,8 +260,10 @@ OnlineResult OnlineLink::runNow(const OnlineJob &job)
         }
         if (result.error.isEmpty())
             result.error = error;
-        if (lineLost())
+        if (lineLost()) {
+            result.lineDown = true;
             return result;
+        }
         result.written[i] = OnlineResult::Write::Refused;
     }
     for (size_t i = 0; i < job.reads.size(); ++i) {
@@ -276,8 +273,10 @@ OnlineResult OnlineLink::runNow(const OnlineJob &job)
             continue;
         if (result.error.isEmpty())
             result.error = error;
-        if (lineLost())
+        if (lineLost()) {
+            result.lineDown = true;
             return result;
+        }
     }
     return result;
 }
@@ -295,11 +294,15 @@ void OnlineLink::worker()
             m_job.reset();
         }
         OnlineResult result = runNow(job);
+        std::function<void()> notify;
         {
             std::lock_guard lock(m_mutex);
             m_result = std::move(result);
             m_busy = false;
+            notify = m_notify;
         }
+        if (notify)
+            notify();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,10 +31,12 @@ struct OnlineLinkSettings
     int timeoutMs = 100;
 };
 
-// True when link 1's family lets the simulator poll the controller as the panel does.
+// True when link 1's family lets the simulator poll the controller as the panel does (the
+// slave families are told by isModbusSlaveImage).
 bool supportsOnlineSimulation(const DownloadImage &image);
 OnlineLinkSettings onlineLinkSettings(const DownloadImage &image, const QString &port);
-// Told when the family is another one; the simulation then runs offline.
+// Told when the family is neither a Modbus RTU master nor slave one; the simulation then runs
+// offline.
 Message onlineNeedsModbusMessage();
 // Told when no port is given and none is kept for the editor's downloads.
 Message onlineNoPortMessage();
@@ -57,6 +60,9 @@ struct OnlineResult
     std::vector<Write> written;                    // per write
     std::vector<std::vector<std::uint16_t>> reads; // per read block; empty when it failed
     Message error;                                 // the first failure, empty when none
+    // The line failed (no answer, a garbled one, a port lost): the job stopped there, and
+    // what it did not send waits until the controller answers again.
+    bool lineDown = false;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -74,6 +80,8 @@ public:
     // False while a job is on the line (the caller then waits for the next tick).
     bool submit(OnlineJob job);
     std::optional<OnlineResult> takeResult();
+    // Called on the link's thread whenever a result is ready to take.
+    void setResultNotifier(std::function<void()> notify);
     // Runs a job on the calling thread (command-line runs).
     OnlineResult runNow(const OnlineJob &job);
 
@@ -87,6 +95,7 @@ private:
     std::condition_variable m_wake;
     std::optional<OnlineJob> m_job;
     std::optional<OnlineResult> m_result;
+    std::function<void()> m_notify;
     bool m_busy = false;
     bool m_stop = false;
     std::thread m_thread;

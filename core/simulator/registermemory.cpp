@@ -13,11 +13,32 @@ bool bitInRange(int area, long long index)
 {
     return area >= 0 && area < kAreaCount && index >= 0 && index < kBitsPerArea;
 }
+bool modbusBitInRange(long long address)
+{
+    return address >= 0 && address < kModbusBitCount;
+}
+
+enum class Place { AsLocated, Coil, DiscreteInput, HoldingBit };
+
+// The slave families' place of a first-link bit element (the second link keeps its places).
+Place placeOf(BitLayout layout, const BitLocation &where)
+{
+    if (layout == BitLayout::ElementKinds)
+        return Place::AsLocated;
+    if (where.inWordArea && where.area == 0)
+        return Place::Coil;
+    if (layout == BitLayout::ModbusSlave)
+        return where.inWordArea && where.area == 1 ? Place::HoldingBit : Place::AsLocated;
+    if (where.inWordArea && where.area == 1)
+        return Place::DiscreteInput;
+    return !where.inWordArea && where.area == 0 ? Place::HoldingBit : Place::AsLocated;
+}
 } // namespace
 
 RegisterMemory::RegisterMemory()
     : m_words(std::size_t(kAreaCount) * kWordsPerArea, 0),
-      m_bits(std::size_t(kAreaCount) * kBitsPerArea, 0)
+      m_bits(std::size_t(kAreaCount) * kBitsPerArea, 0), m_coils(kModbusBitCount, 0),
+      m_inputs(kModbusBitCount, 0)
 {
 }
 
@@ -54,9 +75,33 @@ void RegisterMemory::setBit(int area, long long index, bool value)
         m_bits[std::size_t(area) * kBitsPerArea + index] = value ? 1 : 0;
 }
 
+bool RegisterMemory::coil(long long address) const
+{
+    return modbusBitInRange(address) && m_coils[std::size_t(address)] != 0;
+}
+
+void RegisterMemory::setCoil(long long address, bool value)
+{
+    if (modbusBitInRange(address))
+        m_coils[std::size_t(address)] = value ? 1 : 0;
+}
+
+bool RegisterMemory::discreteInput(long long address) const
+{
+    return modbusBitInRange(address) && m_inputs[std::size_t(address)] != 0;
+}
+
+void RegisterMemory::setDiscreteInput(long long address, bool value)
+{
+    if (modbusBitInRange(address))
+        m_inputs[std::size_t(address)] = value ? 1 : 0;
+}
+
 void RegisterMemory::clearBits()
 {
     std::fill(m_bits.begin(), m_bits.end(), 0);
+    std::fill(m_coils.begin(), m_coils.end(), 0);
+    std::fill(m_inputs.begin(), m_inputs.end(), 0);
 }
 
 void RegisterMemory::clear()
@@ -91,6 +136,16 @@ BitLocation locateBit(std::uint8_t bitAddressByte, std::uint16_t address)
 
 bool readBit(const RegisterMemory &memory, const BitLocation &where)
 {
+    switch (placeOf(memory.bitLayout(), where)) {
+    case Place::Coil:
+        return memory.coil(where.index);
+    case Place::DiscreteInput:
+        return memory.discreteInput(where.index);
+    case Place::HoldingBit:
+        return (memory.word(0, where.index) >> where.bitNumber) & 1;
+    case Place::AsLocated:
+        break;
+    }
     if (where.inWordArea)
         return (memory.word(where.area, where.index) >> where.bitNumber) & 1;
     return memory.bit(where.area, where.index);
@@ -98,11 +153,17 @@ bool readBit(const RegisterMemory &memory, const BitLocation &where)
 
 void writeBit(RegisterMemory &memory, const BitLocation &where, bool value)
 {
-    if (where.inWordArea) {
-        std::uint16_t w = memory.word(where.area, where.index);
+    const Place place = placeOf(memory.bitLayout(), where);
+    if (place == Place::Coil)
+        return memory.setCoil(where.index, value);
+    if (place == Place::DiscreteInput)
+        return memory.setDiscreteInput(where.index, value);
+    if (where.inWordArea || place == Place::HoldingBit) {
+        const int area = place == Place::HoldingBit ? 0 : where.area;
+        std::uint16_t w = memory.word(area, where.index);
         const std::uint16_t mask = static_cast<std::uint16_t>(1u << where.bitNumber);
         w = value ? (w | mask) : (w & ~mask);
-        memory.setWord(where.area, where.index, w);
+        memory.setWord(area, where.index, w);
         return;
     }
     memory.setBit(where.area, where.index, value);

@@ -8,6 +8,18 @@ namespace brevix::sim {
 constexpr int kAreaCount = 16; // link × 8 + kind
 constexpr int kWordsPerArea = 65101;
 constexpr int kBitsPerArea = 10001;
+constexpr int kModbusBitCount = 65536; // coils, discrete inputs: 0..65535
+
+// Where the bit elements of the first link find their bits. Offline every element kind keeps
+// a place of its own (a bit device of index 0 or 1 is a bit of a word in the word area of that
+// index, later ones a bit area). In the Modbus RTU slave families the panel is the Modbus server:
+// coils and discrete inputs are tables of their own and the register-bit device is a bit of
+// the holding register that register elements show.
+enum class BitLayout {
+    ElementKinds,
+    ModbusSlave,     // bit devices 0x, 4x.bit
+    ModbusSlaveFull, // bit devices 0x, 1x, 4x.bit
+};
 
 // The simulated controller memory: word areas and bit areas, both zero at start. Every access
 // is bounded: an address beyond an area reads 0 and a write to it is dropped.
@@ -25,12 +37,24 @@ public:
     bool bit(int area, long long index) const;
     void setBit(int area, long long index, bool value);
 
+    // The Modbus slave's own bit tables (0..65535; outside reads 0, writes are dropped).
+    bool coil(long long address) const;
+    void setCoil(long long address, bool value);
+    bool discreteInput(long long address) const;
+    void setDiscreteInput(long long address, bool value);
+
+    BitLayout bitLayout() const { return m_layout; }
+    void setBitLayout(BitLayout layout) { m_layout = layout; }
+
     void clearBits();
     void clear();
 
 private:
     std::vector<std::uint16_t> m_words;
     std::vector<std::uint8_t> m_bits;
+    std::vector<std::uint8_t> m_coils;
+    std::vector<std::uint8_t> m_inputs;
+    BitLayout m_layout = BitLayout::ElementKinds;
 };
 
 // Index of a bit in bit area a (0..5 within the link) by the link's selector byte, address w and
@@ -48,6 +72,7 @@ struct BitLocation
 };
 BitLocation locateBit(std::uint8_t bitAddressByte, std::uint16_t address);
 
+// Read and written where the memory's bit layout puts the element's bit.
 bool readBit(const RegisterMemory &memory, const BitLocation &where);
 void writeBit(RegisterMemory &memory, const BitLocation &where, bool value);
 

@@ -4,6 +4,7 @@
 #include "core/model/panelmodel.h"
 #include "core/simulator/pagedecoder.h"
 #include "core/simulator/panelface.h"
+#include "core/simulator/slavebitlayout.h"
 
 namespace brevix::sim {
 
@@ -17,6 +18,7 @@ QSize displaySizeOfModel(int modelIndex)
 void SimulatorSession::setImage(const DownloadImage &image)
 {
     m_image = image;
+    m_memory.setBitLayout(bitLayoutOf(image));
     m_pictures = std::make_shared<const PanelPictures>(PanelPictures::read(image, m_extended));
     m_macro = readClockMacro(image);
     m_language = image.startLanguage() == 1 ? 1 : 0;

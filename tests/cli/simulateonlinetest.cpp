@@ -3,13 +3,17 @@
 #include "cli/commands.h"
 #include "tests/core/simulator/kxfixture.h"
 #include "tests/core/simulator/ptycontroller.h"
+#include "tests/core/simulator/ptymaster.h"
 #include "tests/support/tempfolder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace kx = kxfixture;
 using ptycontroller::PtyController;
@@ -98,6 +102,44 @@ TEST_F(SimulateOnlineTest, AnotherFamilyRunsOfflineAndSaysSo)
     EXPECT_EQ(run({QStringLiteral("--online"), controller.path(), QStringLiteral("--dump")}), 0);
     EXPECT_TRUE(err.contains(QStringLiteral("Modbus RTU Master"))) << err.toStdString();
     EXPECT_EQ(registerText(), QStringLiteral("0"));
+}
+
+TEST_F(SimulateOnlineTest, AsTheSlaveTheMasterWritesThePageAndReadsThePresses)
+{
+    writeImage(9);
+    ptymaster::PtyMaster master(ptycontroller::kStation);
+    master.setTimeout(100);
+    std::atomic<bool> wrote{false}, coilRead{false};
+    // The master keeps asking until the simulator has opened the port and answers.
+    std::thread controllerProgram([&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && !(wrote && coilRead)) {
+            if (!wrote)
+                wrote = modbus_write_register(master.ctx(), 10, 2468) == 1;
+            std::uint8_t coil = 0;
+            if (!coilRead)
+                coilRead = modbus_read_bits(master.ctx(), 5, 1, &coil) == 1 && coil == 1;
+        }
+    });
+    const int code = run({QStringLiteral("--online"), master.path(), QStringLiteral("--press"),
+                          QStringLiteral("1"), QStringLiteral("--ticks"), QStringLiteral("30"),
+                          QStringLiteral("--dump")});
+    controllerProgram.join();
+    EXPECT_EQ(code, 0) << err.toStdString();
+    EXPECT_TRUE(wrote);
+    EXPECT_TRUE(coilRead) << "the switch pressed on coil 5 is what the master reads";
+    EXPECT_EQ(registerText(), QStringLiteral("2468"));
+}
+
+TEST_F(SimulateOnlineTest, ASlavePortThatCannotBeOpenedFailsTheRunOnce)
+{
+    writeImage(9);
+    const QString port = QStringLiteral("/nonexistent/ttyX9");
+    EXPECT_EQ(run({QStringLiteral("--online"), port, QStringLiteral("--ticks"), QStringLiteral("3"),
+                   QStringLiteral("--dump")}),
+              2);
+    EXPECT_EQ(err.count(port), 1) << err.toStdString();
 }
 
 } // namespace

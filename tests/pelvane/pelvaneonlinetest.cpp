@@ -1,12 +1,15 @@
 // The simulator window online: a libmodbus controller on a pseudo-terminal feeds the page, a
 // keypad entry reaches it, and the face tells link errors without stopping.
 #include "core/simulator/onlinesession.h"
+#include "core/simulator/onlineslave.h"
+#include "core/simulator/slavebitlayout.h"
 #include "pelvane/mainform.h"
 #include "pelvane/noticebox.h"
 #include "pelvane/numerickeyfrm.h"
 #include "pelvane/pageview.h"
 #include "tests/core/simulator/kxfixture.h"
 #include "tests/core/simulator/ptycontroller.h"
+#include "tests/core/simulator/ptymaster.h"
 #include "tests/support/modalexpect.h"
 #include "tests/support/tempfolder.h"
 
@@ -65,6 +68,52 @@ private slots:
         controller.setAnswering(true);
         QTRY_COMPARE(form.session().page()->control(0).shownText, QStringLiteral("66"));
         QTRY_VERIFY(form.linkStatusText().startsWith(QStringLiteral("在线: ")));
+        QVERIFY(m_notices.isEmpty());
+        form.close();
+    }
+
+    void asTheSlaveTheMasterReadsAndWritesThePage()
+    {
+        TempFolder work;
+        ptymaster::PtyMaster master(ptycontroller::kStation);
+        QVERIFY(!master.path().isEmpty());
+        writeImage(work, sim::kModbusSlaveProtocol);
+        MainForm form(setup(work, master.path()));
+        form.show();
+        QVERIFY(form.openSimulation());
+        QVERIFY(!form.online());
+        QVERIFY(form.onlineSlave());
+        QVERIFY(form.linkStatusText().startsWith(QStringLiteral("在线 (从站): 等待主站 ") +
+                                                 master.path()));
+
+        QCOMPARE(modbus_write_register(master.ctx(), 10, 777), 1);
+        QTRY_COMPARE(form.session().page()->control(0).shownText, QStringLiteral("777"));
+        QTRY_VERIFY(
+            form.linkStatusText().startsWith(QStringLiteral("在线 (从站): ") + master.path()));
+
+        ExpectDialog<NumericKeyFrm> entry([](NumericKeyFrm *keypad) {
+            for (const char *name : {"Key5", "Key5", "KeyOk"})
+                QTest::mouseClick(keypad->findChild<QPushButton *>(QLatin1String(name)),
+                                  Qt::LeftButton);
+        });
+        QTest::mouseClick(form.pageView(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        std::uint16_t value = 0;
+        QCOMPARE(modbus_read_registers(master.ctx(), 10, 1, &value), 1);
+        QCOMPARE(value, std::uint16_t(55));
+        QVERIFY(m_notices.isEmpty());
+        form.close();
+    }
+
+    void aSlavePortThatCannotBeOpenedIsShown()
+    {
+        TempFolder work;
+        writeImage(work, sim::kModbusSlaveProtocol);
+        const QString port = QStringLiteral("/nonexistent/ttyX9");
+        MainForm form(setup(work, port));
+        form.show();
+        QVERIFY(form.openSimulation());
+        QVERIFY(form.onlineSlave());
+        QVERIFY(form.linkStatusText().startsWith(QStringLiteral("通讯错误 ") + port));
         QVERIFY(m_notices.isEmpty());
         form.close();
     }

@@ -46,7 +46,10 @@ QByteArray onlineImage(int family)
                     kx::registerRecord({0, 60, 120, 20}, wide, 3),
                     kx::lamp({100, 0, 20, 20}, {5, 0, 0, 0}, false, 1, 0xFFFFFF, 0xFF),
                     kx::bitSwitch({100, 30, 40, 20}, toggle)};
-    QByteArray bytes = kx::image({}, {page});
+    kx::RegisterFields other;
+    other.address = 50;
+    const kx::Page second(2, 0xFFFFFF, {}, {kx::registerRecord({0, 0, 80, 20}, other, 1)});
+    QByteArray bytes = kx::image({}, {page, second});
     bytes[8] = kStation;
     bytes[10] = 1;  // 19200 baud
     bytes[12] = 50; // time-out (ms)
@@ -72,11 +75,11 @@ protected:
     }
 
     // Runs the display's 100 ms ticks (without waiting 100 ms) until done() or 3 s passed.
-    template <typename Done> bool tickUntil(Done done)
+    template <typename Done> bool tickUntil(Done done, int ms = 3000)
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 3000) {
+        while (clock.elapsed() < ms) {
             online->tick();
             session.page()->refresh();
             if (done())
@@ -85,7 +88,30 @@ protected:
         }
         return false;
     }
+    // Refreshes for a while, whatever happens meanwhile.
+    void tickFor(int ms)
+    {
+        tickUntil([] { return false; }, ms);
+    }
     QString shown(int slot) const { return session.page()->control(slot).shownText; }
+    void enter(int value)
+    {
+        ASSERT_EQ(session.page()->press(0), PressAction::OpenKeypad);
+        KeypadEntry keypad;
+        keypad.show(keypadTargetOf(session.page()->page().tables, 0, memory), memory);
+        for (QChar digit : QString::number(value))
+            keypad.pressDigit(digit.digitValue());
+        ASSERT_EQ(keypad.accept(memory), KeypadEntry::Outcome::Written);
+        online->operatorActed();
+        session.page()->release(0);
+    }
+    void toggleSwitch()
+    {
+        session.page()->press(4);
+        online->operatorActed();
+        session.page()->release(4);
+        online->operatorActed();
+    }
 
     PtyController controller;
     DownloadImage image;
@@ -173,6 +199,66 @@ TEST_F(OnlineTest, ASilentControllerShowsALinkErrorAndTheLinkRecovers)
     controller.setAnswering(true);
     EXPECT_TRUE(tickUntil(
         [&] { return online->linkError().isEmpty() && shown(0) == QStringLiteral("99"); }));
+}
+
+TEST_F(OnlineTest, WhileTheLinkIsDownOnlyTheLatestValueOfEachAddressWaitsForIt)
+{
+    ASSERT_TRUE(tickUntil([&] { return online->answered(); }));
+    controller.setAnswering(false);
+    ASSERT_TRUE(tickUntil([&] { return !online->linkError().isEmpty(); }));
+    for (int value : {11, 22, 33}) {
+        enter(value);
+        tickFor(150);
+    }
+    for (int i = 0; i < 3; ++i) {
+        toggleSwitch();
+        tickFor(100);
+    }
+    EXPECT_EQ(online->pendingWrites(), 2u);
+    EXPECT_EQ(controller.writesHeard(6, 10), 0) << "written while nobody answered";
+    EXPECT_EQ(controller.writesHeard(6, 7), 0);
+    controller.setAnswering(true);
+    ASSERT_TRUE(tickUntil([&] {
+        return controller.holding(10) == 33 && controller.holding(7) == 0x0008 &&
+               online->pendingWrites() == 0;
+    }));
+    tickFor(300);
+    EXPECT_EQ(controller.writesHeard(6, 10), 1);
+    EXPECT_EQ(controller.writesHeard(6, 7), 1);
+    EXPECT_EQ(shown(0), QStringLiteral("33"));
+    EXPECT_TRUE(online->linkError().isEmpty());
+}
+
+TEST_F(OnlineTest, RequestsAControllerHearsLateDoNotRepeatAWrite)
+{
+    ASSERT_TRUE(tickUntil([&] { return online->answered(); }));
+    // Not reading at all: what the simulator sends meanwhile waits in the terminal.
+    controller.setListening(false);
+    ASSERT_TRUE(tickUntil([&] { return !online->linkError().isEmpty(); }));
+    enter(44);
+    toggleSwitch();
+    tickFor(500);
+    controller.setListening(true);
+    ASSERT_TRUE(tickUntil([&] {
+        return controller.holding(10) == 44 && controller.holding(7) == 0x0008 &&
+               online->pendingWrites() == 0;
+    }));
+    tickFor(300);
+    EXPECT_EQ(controller.writesDone(6, 10), 1);
+    EXPECT_EQ(controller.writesDone(6, 7), 1);
+    EXPECT_TRUE(tickUntil([&] { return online->linkError().isEmpty(); }));
+    EXPECT_EQ(shown(0), QStringLiteral("44"));
+}
+
+TEST_F(OnlineTest, AWriteWaitingWhenThePageChangesIsStillWritten)
+{
+    ASSERT_TRUE(tickUntil([&] { return online->answered(); }));
+    controller.setAnswering(false);
+    ASSERT_TRUE(tickUntil([&] { return !online->linkError().isEmpty(); }));
+    enter(55);
+    ASSERT_TRUE(session.jumpTo(2).isEmpty());
+    controller.setAnswering(true);
+    EXPECT_TRUE(tickUntil([&] { return controller.holding(10) == 55; }));
 }
 
 TEST(OnlineFamilies, OnlyTheModbusMasterFamilyIsPolled)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <modbus/modbus.h>
 #include <mutex>
 #include <pty.h>
@@ -13,6 +14,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace ptycontroller {
 
@@ -52,7 +54,23 @@ public:
     }
 
     const QString &path() const { return m_path; }
+    // A controller that hears requests and never answers them.
     void setAnswering(bool on) { m_answering = on; }
+    // A controller that does not read the line at all: what is sent piles up in the terminal
+    // and is heard once it listens again.
+    void setListening(bool on) { m_listening = on; }
+    // Requests of a write function (5, 6, 15, 16) for one start address: heard at all, and
+    // carried out.
+    int writesHeard(int function, int address)
+    {
+        std::lock_guard lock(m_mutex);
+        return m_heard[{function, address}];
+    }
+    int writesDone(int function, int address)
+    {
+        std::lock_guard lock(m_mutex);
+        return m_done[{function, address}];
+    }
     void setHolding(int address, std::uint16_t value)
     {
         std::lock_guard lock(m_mutex);
@@ -88,6 +106,10 @@ private:
             FD_ZERO(&set);
             FD_SET(m_master, &set);
             timeval tv{0, 20000};
+            if (!m_listening) {
+                select(0, nullptr, nullptr, nullptr, &tv);
+                continue;
+            }
             if (select(m_master + 1, &set, nullptr, nullptr, &tv) <= 0)
                 continue;
             const int length = modbus_receive(m_ctx, query);
@@ -95,9 +117,15 @@ private:
                 modbus_flush(m_ctx);
                 continue;
             }
+            const bool write = query[1] == 5 || query[1] == 6 || query[1] == 15 || query[1] == 16;
+            const std::pair<int, int> key{query[1], query[2] << 8 | query[3]};
+            std::lock_guard lock(m_mutex);
+            if (write)
+                ++m_heard[key];
             if (!m_answering)
                 continue; // a controller that went quiet: the request is heard, never answered
-            std::lock_guard lock(m_mutex);
+            if (write)
+                ++m_done[key];
             modbus_reply(m_ctx, query, length, m_map);
         }
     }
@@ -109,6 +137,8 @@ private:
     std::mutex m_mutex;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_answering{true};
+    std::atomic<bool> m_listening{true};
+    std::map<std::pair<int, int>, int> m_heard, m_done;
     std::thread m_thread;
 };
 

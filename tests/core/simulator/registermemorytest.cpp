@@ -74,6 +74,75 @@ TEST(BitLocation, WordKindsAddressABitOfAWordOthersABitArea)
     EXPECT_EQ(link2Words.area, 9);
 }
 
+// Where a bit element's bit lands under each layout: one bit set through the element, then
+// every place that could hold it looked at.
+struct LayoutCase
+{
+    const char *what;
+    BitLayout layout;
+    std::uint8_t byteA;
+    std::uint16_t address;
+    // Expected: coil, discrete input, word area 0, word area 1, bit area 0, word area 8.
+    bool coil, input;
+    std::uint16_t word0, word1;
+    bool bitArea0;
+    std::uint16_t word8;
+};
+
+class BitLayoutTest : public testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(BitLayoutTest, TheElementsBitLandsInItsPlaceOnly)
+{
+    const LayoutCase c = GetParam();
+    RegisterMemory memory;
+    memory.setBitLayout(c.layout);
+    const BitLocation where = locateBit(c.byteA, c.address);
+    writeBit(memory, where, true);
+    EXPECT_TRUE(readBit(memory, where)) << c.what;
+    EXPECT_EQ(memory.coil(c.address), c.coil) << c.what;
+    EXPECT_EQ(memory.discreteInput(c.address), c.input) << c.what;
+    EXPECT_EQ(memory.word(0, c.address), c.word0) << c.what;
+    EXPECT_EQ(memory.word(1, c.address), c.word1) << c.what;
+    EXPECT_EQ(memory.bit(0, c.address), c.bitArea0) << c.what;
+    EXPECT_EQ(memory.word(8, c.address), c.word8) << c.what;
+    writeBit(memory, where, false);
+    EXPECT_FALSE(readBit(memory, where)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, BitLayoutTest,
+    testing::Values(LayoutCase{"offline: device 0 is bit 0 of word 5", BitLayout::ElementKinds,
+                               0x00, 5, false, false, 1, 0, false, 0},
+                    LayoutCase{"slave: 0x is a coil, not a bit of 4x", BitLayout::ModbusSlave, 0x00,
+                               5, true, false, 0, 0, false, 0},
+                    LayoutCase{"slave: 4x.bit 7.3 is bit 3 of 4x 7", BitLayout::ModbusSlave, 0x13,
+                               7, false, false, 8, 0, false, 0},
+                    LayoutCase{"extended: 0x is a coil", BitLayout::ModbusSlaveFull, 0x00, 65535,
+                               true, false, 0, 0, false, 0},
+                    LayoutCase{"extended: 1x is a discrete input", BitLayout::ModbusSlaveFull, 0x10,
+                               6, false, true, 0, 0, false, 0},
+                    LayoutCase{"extended: 4x.bit 7.3 is bit 3 of 4x 7", BitLayout::ModbusSlaveFull,
+                               0x23, 7, false, false, 8, 0, false, 0},
+                    LayoutCase{"slave: the second link keeps its places", BitLayout::ModbusSlave,
+                               0x80, 5, false, false, 0, 0, false, 1}));
+
+TEST(RegisterMemory, CoilsAndDiscreteInputsStartClearAndAreClearedWithTheBits)
+{
+    RegisterMemory memory;
+    memory.setCoil(65535, true);
+    memory.setDiscreteInput(0, true);
+    memory.setCoil(65536, true); // beyond: dropped
+    EXPECT_TRUE(memory.coil(65535));
+    EXPECT_TRUE(memory.discreteInput(0));
+    EXPECT_FALSE(memory.coil(65536));
+    EXPECT_FALSE(memory.coil(-1));
+    memory.clearBits();
+    EXPECT_FALSE(memory.coil(65535));
+    EXPECT_FALSE(memory.discreteInput(0));
+}
+
 TEST(RegisterMemory, BitsInsideWordsChangeIndependently)
 {
     RegisterMemory memory;

@@ -14,5 +14,6 @@ brevix_add_gtest(simulator_tests
         ${CMAKE_CURRENT_LIST_DIR}/compiledprojecttest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kindroundtriptest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/onlinetest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/onlineslavetest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/trendhistorytest.cpp
     LIBS Brevix::Core modbus)
